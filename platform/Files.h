@@ -1,0 +1,18 @@
+#pragma once
+// Files and folders. Paths are UTF-8 with '/' separators.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
+// Creates one folder (not its parents); false when it could not be created.
+bool CreateDirectory(const std::string& path);
+// The whole file; nothing when it cannot be read or is larger than maxBytes (checked before
+// reading, so a huge file is never read whole).
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes);
+// Writes a temporary file in the target's folder, flushes it and renames it over the target, so
+// a failed write never leaves a truncated file where a good one was. False on any failure.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes);

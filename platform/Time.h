@@ -1,0 +1,12 @@
+#pragma once
+// Clocks.
+
+#include <cstdint>
+#include <string>
+
+// UTC time of day in milliseconds: ((h * 60 + m) * 60 + s) * 1000 + ms.
+std::uint32_t UtcMillisOfDay();
+// The local time of day in the locale's long time format (e.g. "21:07:45"), Windows-1250 text.
+std::string LocalTimeOfDayText();
+// A millisecond counter for measuring intervals.
+std::uint32_t MillisecondTimer();
