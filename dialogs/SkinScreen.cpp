@@ -43,12 +43,9 @@ void SkinScreen::keyPressEvent(QKeyEvent* event) {
 }
 
 void SkinScreen::closeEvent(QCloseEvent* event) {
-    // The system's close command is refused: the X in the picture is the only way out.
-    if (event->spontaneous()) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
+    // Any close request is refused: the X in the picture is the only way out, and it hides
+    // the screen without one.
+    event->ignore();
 }
 
 void SkinScreen::LCloseClick() {
