@@ -106,7 +106,9 @@ Jpeg picture(const char* name) {
     return *j;
 }
 
-std::string numbered(const char* stem, int n) { return stem + std::to_string(n); }
+std::string numbered(const char* stem, int n) {
+    return stem + std::to_string(n);
+}
 
 struct Size {
     const char* name;
@@ -115,17 +117,17 @@ struct Size {
 };
 
 const Size Catalogue[] = {
-    {"KOLORY4", 640, 448},      {"KOLORY5", 640, 448},      {"KOLORY6", 640, 448},
-    {"KOLORY7", 640, 448},      {"KOLORY8", 640, 448},      {"KULKI4", 281, 47},
-    {"KULKI5", 281, 47},        {"KULKI6", 281, 47},        {"KULKI7", 281, 47},
-    {"KULKI8", 281, 47},        {"KULKI28", 280, 28},       {"POLE", 32, 32},
-    {"POLERED", 32, 32},        {"OKNOWARNING", 350, 150},  {"IKOINFO", 42, 43},
-    {"IKOPYTANIE", 42, 43},     {"IKOUWAGA", 42, 43},       {"BUTTAK", 88, 26},
-    {"BUTNIE", 88, 26},         {"BUTANULUJ", 88, 26},      {"BUTZAMKNIJ", 88, 26},
-    {"BUTTAKAKT", 88, 26},      {"BUTNIEAKT", 88, 26},      {"BUTANULUJAKT", 88, 26},
-    {"BUTZAMKNIJAKT", 88, 26},  {"GLOWNY", 743, 588},       {"BUTTONY", 135, 47},
-    {"MENUPLIK", 133, 115},     {"MENUPOMOC", 133, 115},    {"USTAWIENIA", 404, 228},
-    {"GRATULACJE", 404, 228},   {"KONDOLENCJE", 404, 228},  {"ABOUT", 404, 228},
+    {"KOLORY4", 640, 448},     {"KOLORY5", 640, 448},     {"KOLORY6", 640, 448},
+    {"KOLORY7", 640, 448},     {"KOLORY8", 640, 448},     {"KULKI4", 281, 47},
+    {"KULKI5", 281, 47},       {"KULKI6", 281, 47},       {"KULKI7", 281, 47},
+    {"KULKI8", 281, 47},       {"KULKI28", 280, 28},      {"POLE", 32, 32},
+    {"POLERED", 32, 32},       {"OKNOWARNING", 350, 150}, {"IKOINFO", 42, 43},
+    {"IKOPYTANIE", 42, 43},    {"IKOUWAGA", 42, 43},      {"BUTTAK", 88, 26},
+    {"BUTNIE", 88, 26},        {"BUTANULUJ", 88, 26},     {"BUTZAMKNIJ", 88, 26},
+    {"BUTTAKAKT", 88, 26},     {"BUTNIEAKT", 88, 26},     {"BUTANULUJAKT", 88, 26},
+    {"BUTZAMKNIJAKT", 88, 26}, {"GLOWNY", 743, 588},      {"BUTTONY", 135, 47},
+    {"MENUPLIK", 133, 115},    {"MENUPOMOC", 133, 115},   {"USTAWIENIA", 404, 228},
+    {"GRATULACJE", 404, 228},  {"KONDOLENCJE", 404, 228}, {"ABOUT", 404, 228},
 };
 
 TEST(EmbeddedPictures, EachIsBaselineJfifAtItsExactSize) {
@@ -399,8 +401,10 @@ TEST(Board, EveryFieldLiesInsideItsFramedSide) {
             for (int k = 1; k <= f; ++k) {
                 for (const int x : {AttemptFieldLeft(f, k), ScoringFieldLeft(k)}) {
                     const int y = RowTop(r);
-                    for (const auto& [px, py] : {std::pair{x - 1, y + 16}, {x + FieldSize, y + 16},
-                                                 {x + 16, y - 1}, {x + 16, y + FieldSize}}) {
+                    for (const auto& [px, py] : {std::pair{x - 1, y + 16},
+                                                 {x + FieldSize, y + 16},
+                                                 {x + 16, y - 1},
+                                                 {x + 16, y + FieldSize}}) {
                         EXPECT_GE(board.at(px, py).luma(), 35) << px << "," << py;
                     }
                 }

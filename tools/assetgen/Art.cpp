@@ -27,9 +27,13 @@ constexpr std::array<FontFile, 4> FontFiles{{
 }};
 std::array<QString, 4> g_families;
 
-std::size_t kindIndex(FontKind kind) { return static_cast<std::size_t>(kind); }
+std::size_t kindIndex(FontKind kind) {
+    return static_cast<std::size_t>(kind);
+}
 
-int channel(double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); }
+int channel(double v) {
+    return std::clamp(static_cast<int>(std::lround(v)), 0, 255);
+}
 
 }  // namespace
 
@@ -66,14 +70,14 @@ QColor pegColour(int n) {
     // (or blue and brown) still tell them apart: dark black and brown, mid blue and red,
     // lighter magenta and green, light turquoise and yellow.
     static const std::array<QColor, 8> colours{{
-        {230, 40, 40},    // 1 red
-        {38, 92, 226},    // 2 blue
-        {72, 190, 64},    // 3 green
-        {255, 218, 40},   // 4 yellow
-        {226, 84, 214},   // 5 magenta
-        {98, 56, 24},     // 6 brown
-        {40, 40, 46},     // 7 black
-        {70, 222, 214},   // 8 turquoise
+        {230, 40, 40},   // 1 red
+        {38, 92, 226},   // 2 blue
+        {72, 190, 64},   // 3 green
+        {255, 218, 40},  // 4 yellow
+        {226, 84, 214},  // 5 magenta
+        {98, 56, 24},    // 6 brown
+        {40, 40, 46},    // 7 black
+        {70, 222, 214},  // 8 turquoise
     }};
     return colours.at(static_cast<std::size_t>(n - 1));
 }
@@ -162,8 +166,8 @@ void underlineFirstLetter(QPainter& p, const QRectF& r, const QString& text, con
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    p.drawRect(QRectF(std::round(left + 0.5), std::round(baseline + 2.0), std::round(first - 0.5),
-                      1.0));
+    p.drawRect(
+        QRectF(std::round(left + 0.5), std::round(baseline + 2.0), std::round(first - 0.5), 1.0));
     p.restore();
 }
 
@@ -327,8 +331,7 @@ void paintYellowButton(QPainter& p, const QRectF& r, const QString& caption, dou
     gloss.setColorAt(0.0, QColor(255, 255, 255, 120));
     gloss.setColorAt(1.0, QColor(255, 255, 255, 20));
     p.setBrush(gloss);
-    p.drawRoundedRect(QRectF(r.left() + 2, r.top() + 1.5, r.width() - 4, r.height() / 2 - 1), 4,
-                      4);
+    p.drawRoundedRect(QRectF(r.left() + 2, r.top() + 1.5, r.width() - 4, r.height() / 2 - 1), 4, 4);
     if (selected) {
         // The red line along the lower edge marks the keyboard selection.
         p.setRenderHint(QPainter::Antialiasing, false);
@@ -364,11 +367,12 @@ void paintEmblem(QPainter& p, QPointF centre, double radius) {
     }
     drawBall(p, centre, radius * 0.36, QColor(236, 240, 250));
     drawText(p, QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius),
-             Qt::AlignCenter, "?", font(FontKind::SansBold, radius * 0.5),
-             QColor(26, 52, 120));
+             Qt::AlignCenter, "?", font(FontKind::SansBold, radius * 0.5), QColor(26, 52, 120));
     p.restore();
 }
 
-QImage crop(const QImage& image, const QRect& r) { return image.copy(r); }
+QImage crop(const QImage& image, const QRect& r) {
+    return image.copy(r);
+}
 
 }  // namespace assetgen

@@ -76,12 +76,13 @@ QImage sheet(const std::vector<QImage>& tiles, int maxWidth) {
 
 bool writeContactSheets(const std::vector<Picture>& decoded, const QString& prefix) {
     std::vector<QImage> windows;
-    windows.push_back(labelled(composeGame(decoded, 6, 6, 7, false), "game 6 fields, 6 colours",
-                               1));
+    windows.push_back(
+        labelled(composeGame(decoded, 6, 6, 7, false), "game 6 fields, 6 colours", 1));
     windows.push_back(labelled(composeGame(decoded, 8, 8, 12, true), "lost game 8/8", 1));
-    windows.push_back(labelled(composeGame(decoded, 4, 5, 3, false), "game 4 fields, 5 colours",
-                               1));
-    windows.push_back(labelled(findPicture(decoded, "GLOWNY"), "GLOWNY (before the first game)", 1));
+    windows.push_back(
+        labelled(composeGame(decoded, 4, 5, 3, false), "game 4 fields, 5 colours", 1));
+    windows.push_back(
+        labelled(findPicture(decoded, "GLOWNY"), "GLOWNY (before the first game)", 1));
     {
         QImage w = composeGame(decoded, 5, 7, 5, false);
         QPainter p(&w);
@@ -99,8 +100,8 @@ bool writeContactSheets(const std::vector<Picture>& decoded, const QString& pref
                  QString::fromUtf8("6 pól - beniamin"), f, Qt::black);
         drawText(p, QRectF(162 + 207, 162 + 92, 110, 15), Qt::AlignLeft | Qt::AlignVCenter,
                  QString::fromUtf8("6 kolorów"), f, Qt::black);
-        drawText(p, QRectF(162 + 253, 162 + 120, 60, 15), Qt::AlignLeft | Qt::AlignVCenter,
-                 "nie", f, Qt::black);
+        drawText(p, QRectF(162 + 253, 162 + 120, 60, 15), Qt::AlignLeft | Qt::AlignVCenter, "nie",
+                 f, Qt::black);
         QImage box = findPicture(decoded, "OKNOWARNING").copy();
         {
             QPainter b(&box);

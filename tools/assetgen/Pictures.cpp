@@ -54,8 +54,7 @@ void paintMiniEmblem(QPainter& p, QPointF c, double r) {
     for (int i = 0; i < 4; ++i) {
         const double a = -M_PI / 4 + i * M_PI / 2;
         const int colour = std::array<int, 4>{1, 4, 3, 2}[static_cast<std::size_t>(i)];
-        drawBall(p, c + QPointF(std::cos(a), std::sin(a)) * (r - small), small,
-                 pegColour(colour));
+        drawBall(p, c + QPointF(std::cos(a), std::sin(a)) * (r - small), small, pegColour(colour));
     }
 }
 
@@ -125,8 +124,7 @@ QImage makeMainSkin() {
     double y = 398;
     for (const auto& h : hints) {
         drawText(p, QRectF(221, y, 128, 24), Qt::AlignRight | Qt::AlignVCenter,
-                 QString::fromUtf8(h.key), keyFont, h.accent ? scheme::Yellow : scheme::Text,
-                 true);
+                 QString::fromUtf8(h.key), keyFont, h.accent ? scheme::Yellow : scheme::Text, true);
         drawText(p, QRectF(356, y, 20, 24), Qt::AlignCenter, QString::fromUtf8("—"), hintFont,
                  scheme::TextDim);
         drawText(p, QRectF(383, y, 150, 24), Qt::AlignLeft | Qt::AlignVCenter,
@@ -143,8 +141,7 @@ QImage makeMainSkin() {
     p.fillRect(QRect(10, 529, 723, 51), bar);
     p.restore();
     drawText(p, QRectF(620, 548, 110, 30), Qt::AlignRight | Qt::AlignVCenter,
-             QString::fromUtf8("wersja 2.0"), font(FontKind::Sans, 10.5),
-             QColor(96, 120, 176));
+             QString::fromUtf8("wersja 2.0"), font(FontKind::Sans, 10.5), QColor(96, 120, 176));
 
     p.end();
     QPainter border(&img);
@@ -167,10 +164,14 @@ QImage makeCheckButton(const QImage& skin) {
 
 // --- board ----------------------------------------------------------------------------------
 
-int attemptFrameLeft(int fieldCount) { return AttemptFieldLeft(fieldCount, 1) - 19; }
+int attemptFrameLeft(int fieldCount) {
+    return AttemptFieldLeft(fieldCount, 1) - 19;
+}
 constexpr int AttemptFrameRight = 312;
 constexpr int ScoringFrameLeft = 325;
-int scoringFrameRight(int fieldCount) { return ScoringFieldLeft(fieldCount) + FieldSize + 18; }
+int scoringFrameRight(int fieldCount) {
+    return ScoringFieldLeft(fieldCount) + FieldSize + 18;
+}
 constexpr int FrameTop = 5;
 constexpr int FrameBottom = 441;
 
@@ -220,8 +221,8 @@ QImage makeBoard(int fieldCount) {
             paintSocket(p, ScoringFieldLeft(f), RowTop(row));
         }
         // Row number in the margin right of the last field.
-        drawText(p, QRectF(296, RowTop(row), 16, FieldSize), Qt::AlignCenter,
-                 QString::number(row), numberFont, QColor(104, 130, 190));
+        drawText(p, QRectF(296, RowTop(row), 16, FieldSize), Qt::AlignCenter, QString::number(row),
+                 numberFont, QColor(104, 130, 190));
     }
     return img;
 }
@@ -262,8 +263,7 @@ QImage makePalette(int colourCount, const QImage& skin) {
     p.setPen(QPen(scheme::Frame, 1.0));
     p.drawRoundedRect(tray, 12, 12);
     for (int j = 1; j <= colourCount; ++j) {
-        drawBall(p, QPointF(zoneStart + PalettePitch * (j - 1) + 15, 23), BallRadius,
-                 pegColour(j));
+        drawBall(p, QPointF(zoneStart + PalettePitch * (j - 1) + 15, 23), BallRadius, pegColour(j));
     }
     return img;
 }
@@ -351,8 +351,8 @@ QImage makeIcon(QChar glyph, const QImage& box) {
 QImage makeBoxButton(const QString& caption, bool selected, const QImage& box) {
     QImage img = crop(box, ButtonPlace);
     QPainter p(&img);
-    paintYellowButton(p, QRectF(0, 0, ButtonPlace.width(), ButtonPlace.height()), caption, 12,
-                      true, selected);
+    paintYellowButton(p, QRectF(0, 0, ButtonPlace.width(), ButtonPlace.height()), caption, 12, true,
+                      selected);
     return img;
 }
 
@@ -548,8 +548,8 @@ QImage makeEndScreen(bool win) {
                  QString::fromUtf8("Ukryty układ odgadnięty!"), font(FontKind::Sans, 13.5),
                  scheme::Text, true);
         drawText(p, QRectF(left, 148, 206, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                 QString::fromUtf8("Brawo, świetna gra."), font(FontKind::Sans, 13.5),
-                 scheme::Text, true);
+                 QString::fromUtf8("Brawo, świetna gra."), font(FontKind::Sans, 13.5), scheme::Text,
+                 true);
     } else {
         drawText(p, QRectF(left, 84, 210, 30), Qt::AlignLeft | Qt::AlignVCenter,
                  QString::fromUtf8("NIESTETY - PRZEGRAŁEŚ."), font(FontKind::CondensedBold, 17),

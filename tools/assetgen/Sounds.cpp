@@ -13,7 +13,9 @@ constexpr double FadeOut = 0.045;  // seconds
 
 using Signal = std::vector<double>;
 
-double seconds(std::size_t i) { return static_cast<double>(i) / SoundRate; }
+double seconds(std::size_t i) {
+    return static_cast<double>(i) / SoundRate;
+}
 
 // Adds a decaying tone with the given partials (frequency ratio, amplitude) starting at t0.
 void addTone(Signal& s, double t0, double freq, double amplitude, double attack, double decay,
