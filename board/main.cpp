@@ -36,12 +36,14 @@ void preferX11OnWayland() {
 // resident memory, then ends the program.
 class StartupProbe final : public QObject {
 public:
-    explicit StartupProbe(QWidget& window) { window.installEventFilter(this); }
+    explicit StartupProbe(QWidget& window) : m_window(window) { qApp->installEventFilter(this); }
 
 protected:
+    // The skin picture covers the whole window, so the first paint is one of its controls'.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &m_window) {
+            qApp->removeEventFilter(this);
             // Queued: runs once this paint has been handled and flushed to the screen.
             QTimer::singleShot(0, this, [] { report(); });
         }
@@ -65,6 +67,8 @@ private:
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }
+
+    QWidget& m_window;
 };
 
 }  // namespace

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Start-up cost of the game: time from starting the process to the main window's first paint,
+# and the peak resident memory by then, under a virtual X server (no window manager).
+# Usage: tools/startup-time.sh [runs] [game]   (defaults: 11 runs, the release build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=${1:-11}
+game=${2:-build/release/board/glowolamacz}
+if [ ! -x "$game" ]; then
+    cmake --preset release >/dev/null
+    cmake --build --preset release --target glowolamacz >/dev/null
+fi
+
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+    DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
+times=()
+peaks=()
+for _ in $(seq "$runs"); do
+    start=$(date +%s%N)
+    # The probe prints the wall clock at the first paint and the peak memory (VmHWM), then quits.
+    line=$(DISPLAY=$display QT_QPA_PLATFORM=xcb GLOW_STARTUP_PROBE=1 "$game" 2>/dev/null)
+    painted=$(sed -n 's/.*painted_at_ms=\([0-9.]*\).*/\1/p' <<<"$line")
+    peak=$(sed -n 's/.*vmhwm=\([0-9]*\).*/\1/p' <<<"$line")
+    [ -n "$painted" ] || { echo "no probe output: $line" >&2; exit 1; }
+    times+=("$(awk -v p="$painted" -v s="$start" 'BEGIN { printf "%.1f", p - s / 1e6 }')")
+    peaks+=("$peak")
+done
+
+median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+echo "runs: $runs"
+echo "first paint (ms): $(printf '%s ' "${times[@]}")"
+echo "median first paint: $(median "${times[@]}") ms"
+echo "median peak memory (VmHWM): $(awk -v k="$(median "${peaks[@]}")" 'BEGIN { printf "%.1f", k / 1024 }') MiB"
+echo "largest peak memory (VmHWM): $(awk -v k="$(printf '%s\n' "${peaks[@]}" | sort -n | tail -1)" 'BEGIN { printf "%.1f", k / 1024 }') MiB"
