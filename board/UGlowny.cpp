@@ -182,6 +182,11 @@ void TFGlowny::ShowPlayPanels() {
     PKolory->show();
     PKulki->show();
     PButtony->show();
+    // The panels come up for a new or continued game: a hidden-code display left open shows
+    // the code of that game, not of the one before.
+    if (!LPodpowiedz->isHidden()) {
+        LPodpowiedz->setText(QString::fromStdString(HiddenRowText(m_state)));
+    }
 }
 
 void TFGlowny::HidePlayPanels() {

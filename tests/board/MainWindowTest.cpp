@@ -358,14 +358,24 @@ TEST_F(MainWindowTest, HiddenCodeDisplayNeedsExactlyCtrlAltShiftK) {
     press(Qt::Key_P);  // disarmed again: nothing
     EXPECT_TRUE(hint()->isHidden());
 
+    const auto shownCode = [this] {
+        QString code;
+        for (const int colour : hiddenColours()) {
+            code += QString::number(colour) + QLatin1Char(' ');
+        }
+        return code;
+    };
     press(Qt::Key_F2);
     press(Qt::Key_K, chord);
     press(Qt::Key_P);
-    QString expected;
-    for (const int colour : hiddenColours()) {
-        expected += QString::number(colour) + QLatin1Char(' ');
-    }
-    EXPECT_EQ(hint()->text(), expected);
+    EXPECT_EQ(hint()->text(), shownCode());
+    // A display left open follows a new game.
+    const QString before = hint()->text();
+    clockMs += 7;
+    press(Qt::Key_F2);
+    ASSERT_NE(shownCode(), before) << "pick a time of day that draws another row";
+    EXPECT_FALSE(hint()->isHidden());
+    EXPECT_EQ(hint()->text(), shownCode());
 }
 
 TEST_F(MainWindowTest, TitleStripDragsTheWindow) {
