@@ -13,7 +13,7 @@
 namespace {
 
 // The upper-cased ANSI byte of every UTF-16 code unit; characters the code page cannot hold
-// become '?', as a conversion to ANSI would make them. Names and patterns are compared by
+// become '?', as a conversion to ANSI makes them. Names and patterns are compared by
 // these keys, so no text is ever converted and upper-cased whole just to compare it.
 const std::array<unsigned char, 65536>& AnsiUpperKeys() {
     static const std::unique_ptr<std::array<unsigned char, 65536>> keys = [] {
@@ -32,35 +32,48 @@ const std::array<unsigned char, 65536>& AnsiUpperKeys() {
     return *keys;
 }
 
-unsigned char KeyOf(char16_t c) {
-    return AnsiUpperKeys()[c];
+// One character's key at text[pos], advancing pos: a surrogate pair is one character that the
+// code page cannot hold, like a lone surrogate.
+unsigned char NextKey(std::u16string_view text, std::size_t& pos) {
+    const char16_t unit = text[pos++];
+    if (unit >= 0xD800 && unit <= 0xDBFF && pos < text.size() && text[pos] >= 0xDC00 &&
+        text[pos] <= 0xDFFF) {
+        ++pos;
+        return static_cast<unsigned char>('?');
+    }
+    return AnsiUpperKeys()[unit];
 }
 
 bool NamesEqual(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (KeyOf(a[i]) != KeyOf(b[i])) {
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (NextKey(a, i) != NextKey(b, j)) {
             return false;
         }
     }
-    return true;
+    return i == a.size() && j == b.size();
 }
 
-// Trimming goes through the ANSI code page and back, like every other comparison of names and
-// texts, so characters it cannot hold come back as '?'.
+// Trimming is done as on the text converted to the ANSI code page and back, so characters that
+// code page cannot hold come back as '?'. Only U+0000..U+0020 become bytes up to 0x20, so the
+// ends can be found before converting, and plain ASCII needs no conversion at all.
 std::u16string Trim(std::u16string_view text) {
-    const std::string ansi = WideToAnsi(text);
     std::size_t first = 0;
-    std::size_t last = ansi.size();
-    while (first < last && static_cast<unsigned char>(ansi[first]) <= 0x20) {
+    std::size_t last = text.size();
+    while (first < last && text[first] <= 0x20) {
         ++first;
     }
-    while (last > first && static_cast<unsigned char>(ansi[last - 1]) <= 0x20) {
+    while (last > first && text[last - 1] <= 0x20) {
         --last;
     }
-    return AnsiToWide(std::string_view(ansi).substr(first, last - first));
+    const std::u16string_view kept = text.substr(first, last - first);
+    for (const char16_t c : kept) {
+        if (c >= 0x80) {
+            return AnsiToWide(WideToAnsi(kept));
+        }
+    }
+    return std::u16string(kept);
 }
 
 bool IsBlank(char16_t c) {
@@ -539,13 +552,14 @@ std::u16string ReplaceAllNoCase(std::u16string_view text, std::u16string_view pa
     if (pattern.empty()) {
         return std::u16string(text);
     }
-    // Knuth-Morris-Pratt over the comparison keys: one pass whatever the pattern.
-    std::vector<unsigned char> key(pattern.size());
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        key[i] = KeyOf(pattern[i]);
+    // Knuth-Morris-Pratt over the characters' keys: one pass over the text whatever the pattern.
+    std::vector<unsigned char> key;
+    for (std::size_t pos = 0; pos < pattern.size();) {
+        key.push_back(NextKey(pattern, pos));
     }
-    std::vector<std::size_t> fallback(key.size(), 0);
-    for (std::size_t i = 1, k = 0; i < key.size(); ++i) {
+    const std::size_t length = key.size();
+    std::vector<std::size_t> fallback(length, 0);
+    for (std::size_t i = 1, k = 0; i < length; ++i) {
         while (k > 0 && key[i] != key[k]) {
             k = fallback[k - 1];
         }
@@ -557,21 +571,25 @@ std::u16string ReplaceAllNoCase(std::u16string_view text, std::u16string_view pa
 
     std::u16string out;
     out.reserve(text.size());
+    // Where each of the last `length` characters began, to find the start of an occurrence.
+    std::vector<std::size_t> starts(length, 0);
+    std::size_t characters = 0;
     std::size_t copied = 0;
     std::size_t matched = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = KeyOf(text[i]);
+    for (std::size_t pos = 0; pos < text.size();) {
+        starts[characters++ % length] = pos;
+        const unsigned char c = NextKey(text, pos);
         while (matched > 0 && c != key[matched]) {
             matched = fallback[matched - 1];
         }
         if (c == key[matched]) {
             ++matched;
         }
-        if (matched == key.size()) {
-            const std::size_t start = i + 1 - key.size();
+        if (matched == length) {
+            const std::size_t start = starts[characters % length];
             out.append(text.substr(copied, start - copied));
             out.append(replacement);
-            copied = i + 1;
+            copied = pos;
             matched = 0;  // occurrences never overlap: scanning goes on after this one
         }
     }
@@ -579,22 +597,62 @@ std::u16string ReplaceAllNoCase(std::u16string_view text, std::u16string_view pa
     return out;
 }
 
+// The four entities are applied in one pass. That gives what four ReplaceAllNoCase passes in the
+// documented order give: no entity overlaps another, and no replacement character takes part in
+// an entity of a later pass.
 std::u16string EscapeText(std::u16string_view text) {
-    if (text.find_first_of(u"&<>\"") == std::u16string_view::npos) {
-        return std::u16string(text);
+    std::u16string out;
+    out.reserve(text.size());
+    for (const char16_t c : text) {
+        switch (c) {
+            case u'&':
+                out += u"&amp;";
+                break;
+            case u'<':
+                out += u"&lt;";
+                break;
+            case u'>':
+                out += u"&gt;";
+                break;
+            case u'"':
+                out += u"&quot;";
+                break;
+            default:
+                out += c;
+        }
     }
-    std::u16string out = ReplaceAllNoCase(text, u"&", u"&amp;");
-    out = ReplaceAllNoCase(out, u"<", u"&lt;");
-    out = ReplaceAllNoCase(out, u">", u"&gt;");
-    return ReplaceAllNoCase(out, u"\"", u"&quot;");
+    return out;
 }
 
 std::u16string UnescapeText(std::u16string_view text) {
-    if (text.find(u'&') == std::u16string_view::npos) {
-        return std::u16string(text);
+    struct Entity {
+        std::u16string_view name;  // upper-case, as the comparison keys are
+        char16_t character;
+    };
+    static constexpr Entity entities[] = {
+        {u"&QUOT;", u'"'}, {u"&GT;", u'>'}, {u"&LT;", u'<'}, {u"&AMP;", u'&'}};
+    std::u16string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t amp = text.find(u'&', pos);
+        if (amp == std::u16string_view::npos) {
+            break;
+        }
+        out.append(text.substr(pos, amp - pos));
+        pos = amp + 1;
+        char16_t decoded = u'&';
+        for (const Entity& entity : entities) {
+            const std::u16string_view candidate = text.substr(amp, entity.name.size());
+            if (candidate.size() > 1 && AnsiUpperKeys()[candidate[1]] == entity.name[1] &&
+                NamesEqual(candidate, entity.name)) {
+                decoded = entity.character;
+                pos = amp + entity.name.size();
+                break;
+            }
+        }
+        out += decoded;
     }
-    std::u16string out = ReplaceAllNoCase(text, u"&quot;", u"\"");
-    out = ReplaceAllNoCase(out, u"&gt;", u">");
-    out = ReplaceAllNoCase(out, u"&lt;", u"<");
-    return ReplaceAllNoCase(out, u"&amp;", u"&");
+    out.append(text.substr(pos));
+    return out;
 }
