@@ -30,14 +30,15 @@ bool SaveGame(const std::string& fileName, const GameState& state, std::string_v
 // The document SaveGame writes, as the bytes of the file.
 std::string SaveGameToBytes(const GameState& state, std::string_view lastText);
 
-// Reads a board file. The game changes only when the whole file was read and is valid:
-// "Pz" and "IlK" in 4..8 (and without repeats at least as many colours as fields), "Il" in
-// 1..MaxAttemptRows, hidden-row colours 1..colourCount in fields 1..fieldCount, attempt colours
-// 0..colourCount, slots above fieldCount empty, every row but the last complete. Then it sets
-// settings, hiddenRow and plansza, currentRow to the number of rows, currentField to 1 and every
-// matched mark to 0; inProgress and painting are the caller's. Otherwise the result is false and
-// the game is exactly as it was. A missing, unreadable or too large file reads as an empty
-// document. Either way the encryption flag follows the file's "Code".
+// Reads a board file. The game changes only when the whole file was read (its markup accepted,
+// end tags that are missing at the very end aside) and is valid: "Pz" and "IlK" in 4..8 (and
+// without repeats at least as many colours as fields), "Il" in 1..MaxAttemptRows, hidden-row
+// colours 1..colourCount in fields 1..fieldCount, attempt colours 0..colourCount, slots above
+// fieldCount empty, every row but the last complete. Then it sets settings, hiddenRow and plansza,
+// currentRow to the number of rows, currentField to 1 and every matched mark to 0; inProgress and
+// painting are the caller's. Otherwise the result is false and the game is exactly as it was. A
+// missing, unreadable or too large file reads as an empty document. Either way the encryption flag
+// follows the file's "Code".
 bool LoadGame(const std::string& fileName, GameState& state);
 // The same from the bytes of a file.
 bool LoadGameFromBytes(std::string_view bytes, GameState& state);
