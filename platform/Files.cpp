@@ -122,6 +122,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    if (path.empty()) {
+        return false;
+    }
     std::string tempPath;
     const int fd = createTemporaryBeside(path, tempPath);
     if (fd < 0) {

@@ -68,8 +68,8 @@ std::uint32_t UtcMillisOfDay() {
 }
 
 std::string LocalTimeOfDayText() {
-    // A locale object of its own, so the process-wide locale (which Qt and the C library keep
-    // as "C" for number formats) is neither read nor changed.
+    // A locale object of its own: the process-wide locale (kept as "C" so numbers are written
+    // alike everywhere) is neither read nor changed.
     locale_t locale =
         newlocale(LC_TIME_MASK | LC_CTYPE_MASK, timeLocaleName(), static_cast<locale_t>(nullptr));
     if (locale == static_cast<locale_t>(nullptr)) {

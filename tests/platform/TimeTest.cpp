@@ -30,29 +30,31 @@ TEST(Time, UtcMillisOfDayIsTodaysUtcTime) {
 }
 
 TEST(Time, LocalTimeFollowsTheTimeZoneAndLocale) {
-    ScopedEnv tz("TZ", std::string("UTC"));
-    tzset();
-    const std::regex clock("([0-9]{2}):([0-9]{2}):([0-9]{2})");
-    for (const char* locale : {"C", "C.UTF-8", "xx_XX.nonexistent"}) {
-        ScopedEnv all("LC_ALL", std::string(locale));
-        const std::int64_t expected = millisOfDayNow() / 1000;
-        const std::string text = LocalTimeOfDayText();
-        std::smatch parts;
-        ASSERT_TRUE(std::regex_match(text, parts, clock)) << locale << ": " << text;
-        const std::int64_t seconds =
-            (std::stoi(parts[1]) * 60 + std::stoi(parts[2])) * 60 + std::stoi(parts[3]);
-        EXPECT_LE(circularDistance(seconds * 1000, expected * 1000), 2000) << text;
-    }
     {
-        ScopedEnv offset("TZ", std::string("XYZ-3"));  // three hours east of UTC
+        ScopedEnv tz("TZ", std::string("UTC"));
         tzset();
-        ScopedEnv all("LC_ALL", std::string("C"));
-        const std::string text = LocalTimeOfDayText();
-        const std::int64_t hour = std::stoi(text.substr(0, 2));
-        const std::int64_t utcHour = millisOfDayNow() / 3600000;
-        EXPECT_TRUE(hour == (utcHour + 3) % 24 || hour == (utcHour + 4) % 24) << text;
+        const std::regex clock("([0-9]{2}):([0-9]{2}):([0-9]{2})");
+        for (const char* locale : {"C", "C.UTF-8", "xx_XX.nonexistent"}) {
+            ScopedEnv all("LC_ALL", std::string(locale));
+            const std::int64_t expected = millisOfDayNow() / 1000;
+            const std::string text = LocalTimeOfDayText();
+            std::smatch parts;
+            ASSERT_TRUE(std::regex_match(text, parts, clock)) << locale << ": " << text;
+            const std::int64_t seconds =
+                (std::stoi(parts[1]) * 60 + std::stoi(parts[2])) * 60 + std::stoi(parts[3]);
+            EXPECT_LE(circularDistance(seconds * 1000, expected * 1000), 2000) << text;
+        }
+        {
+            ScopedEnv offset("TZ", std::string("XYZ-3"));  // three hours east of UTC
+            tzset();
+            ScopedEnv all("LC_ALL", std::string("C"));
+            const std::string text = LocalTimeOfDayText();
+            const std::int64_t hour = std::stoi(text.substr(0, 2));
+            const std::int64_t utcHour = millisOfDayNow() / 3600000;
+            EXPECT_TRUE(hour == (utcHour + 3) % 24 || hour == (utcHour + 4) % 24) << text;
+        }
     }
-    tzset();
+    tzset();  // back to the time zone the test started with
 }
 
 TEST(Time, MillisecondTimerMeasuresIntervals) {
