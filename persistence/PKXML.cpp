@@ -12,12 +12,14 @@
 
 namespace {
 
+using KeyTable = std::array<unsigned char, 65536>;
+
 // The upper-cased ANSI byte of every UTF-16 code unit; characters the code page cannot hold
-// become '?', as a conversion to ANSI makes them. Names and patterns are compared by
-// these keys, so no text is ever converted and upper-cased whole just to compare it.
-const std::array<unsigned char, 65536>& AnsiUpperKeys() {
-    static const std::unique_ptr<std::array<unsigned char, 65536>> keys = [] {
-        auto table = std::make_unique<std::array<unsigned char, 65536>>();
+// become '?', as a conversion to ANSI makes them. Names and patterns are compared by these
+// keys, so no text is ever converted and upper-cased whole just to compare it.
+const KeyTable& AnsiUpperKeys() {
+    static const std::unique_ptr<KeyTable> keys = [] {
+        auto table = std::make_unique<KeyTable>();
         table->fill(static_cast<unsigned char>('?'));
         for (int b = 0; b < 256; ++b) {
             const std::string byte(1, static_cast<char>(b));
@@ -34,8 +36,6 @@ const std::array<unsigned char, 65536>& AnsiUpperKeys() {
 
 // One character's key at text[pos], advancing pos: a surrogate pair is one character that the
 // code page cannot hold, like a lone surrogate.
-using KeyTable = std::array<unsigned char, 65536>;
-
 unsigned char NextKey(const KeyTable& keys, std::u16string_view text, std::size_t& pos) {
     const char16_t unit = text[pos++];
     if (unit >= 0xD800 && unit <= 0xDBFF && pos < text.size() && text[pos] >= 0xDC00 &&
@@ -679,6 +679,7 @@ std::u16string UnescapeText(std::u16string_view text) {
         std::u16string_view name;  // upper-case, as the comparison keys are
         char16_t character;
     };
+    const KeyTable& keys = AnsiUpperKeys();
     static constexpr Entity entities[] = {
         {u"&QUOT;", u'"'}, {u"&GT;", u'>'}, {u"&LT;", u'<'}, {u"&AMP;", u'&'}};
     std::u16string out;
@@ -694,7 +695,7 @@ std::u16string UnescapeText(std::u16string_view text) {
         char16_t decoded = u'&';
         for (const Entity& entity : entities) {
             const std::u16string_view candidate = text.substr(amp, entity.name.size());
-            if (candidate.size() > 1 && AnsiUpperKeys()[candidate[1]] == entity.name[1] &&
+            if (candidate.size() > 1 && keys[candidate[1]] == entity.name[1] &&
                 NamesEqual(candidate, entity.name)) {
                 decoded = entity.character;
                 pos = amp + entity.name.size();
