@@ -1,6 +1,5 @@
 // The game's entry point: creates every window once and runs the message loop.
 #include <QApplication>
-#include <QDateTime>
 #include <QFile>
 #include <QTimer>
 
@@ -13,14 +12,10 @@
 #include "dialogs/UGratulacje.h"
 #include "dialogs/UKondolencje.h"
 #include "dialogs/UWarning.h"
+#include "platform/Time.h"
 #include "platform/qt/Sound.h"
 
 namespace {
-
-std::uint32_t utcMillisOfDay() {
-    return static_cast<std::uint32_t>(
-        QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay());
-}
 
 // On a Wayland session a client cannot place its windows; under XWayland every placement
 // rule of the game holds.
@@ -81,7 +76,7 @@ int main(int argc, char** argv) {
 
     QtSoundPlayer sound;
     // Created once, in this order; all live until the program ends.
-    TFGlowny mainWindow({sound, utcMillisOfDay});
+    TFGlowny mainWindow({sound, UtcMillisOfDay});
     TFWarning warning;
     // TFUstawienia and TFMenu come here, before the screens.
     TFAbout about;
