@@ -17,20 +17,32 @@ inline constexpr int PalettePitch = 30;
 inline constexpr int AttemptSideRight = 296;  // hit area of the current row ends before it
 
 // Top of the fields of attempt row r (1..12): 19 for row 1, 393 for row 12.
-constexpr int RowTop(int row) { return 19 + FieldPitch * (row - 1); }
+constexpr int RowTop(int row) {
+    return 19 + FieldPitch * (row - 1);
+}
 // Left edge of attempt-side field f of a row with F fields; right-aligned, field F at 262.
 constexpr int AttemptFieldLeft(int fieldCount, int field) {
     return 24 + FieldPitch * (SlotsPerRow - fieldCount + field - 1);
 }
 // Left edge of scoring-side position k (left-aligned from 345).
-constexpr int ScoringFieldLeft(int position) { return 345 + FieldPitch * (position - 1); }
+constexpr int ScoringFieldLeft(int position) {
+    return 345 + FieldPitch * (position - 1);
+}
 // A peg sits 2 px into its field.
-constexpr int PegLeft(int fieldCount, int field) { return AttemptFieldLeft(fieldCount, field) + 2; }
-constexpr int PegTop(int row) { return RowTop(row) + 2; }
+constexpr int PegLeft(int fieldCount, int field) {
+    return AttemptFieldLeft(fieldCount, field) + 2;
+}
+constexpr int PegTop(int row) {
+    return RowTop(row) + 2;
+}
 // Markers sit one pixel right and two below the scoring field's corner.
-constexpr int MarkerLeft(int position) { return 346 + FieldPitch * (position - 1); }
+constexpr int MarkerLeft(int position) {
+    return 346 + FieldPitch * (position - 1);
+}
 // The revealed hidden row takes row 12 of the scoring side.
-constexpr int RevealedPegLeft(int position) { return 347 + FieldPitch * (position - 1); }
+constexpr int RevealedPegLeft(int position) {
+    return 347 + FieldPitch * (position - 1);
+}
 inline constexpr int RevealedPegTop = 395;
 
 // Palette: colour 1's zone begins after L = 21 + 30 (8 - K); the last zone ends before x = 261.

@@ -32,8 +32,8 @@ inline bool IsValidSettings(const GameSettings& s) {
 }
 
 struct PegSlot {
-    std::int32_t colour = 0;    // 0 empty, 1..8 a colour
-    std::uint8_t matched = 0;   // scratch mark of the latest scoring; never saved or painted
+    std::int32_t colour = 0;   // 0 empty, 1..8 a colour
+    std::uint8_t matched = 0;  // scratch mark of the latest scoring; never saved or painted
 
     friend bool operator==(const PegSlot&, const PegSlot&) = default;
 };

@@ -1,0 +1,134 @@
+#include "core/GameFlow.h"
+
+#include "core/BoardGeometry.h"
+
+namespace {
+
+// The peg of a field, if it holds one, over whatever field picture was just drawn there.
+void DrawPegIfFilled(GameState& state, GameEffects& effects, int field) {
+    const int colour = state.row(state.currentRow)[field].colour;
+    if (colour != 0) {
+        effects.DrawPeg(colour, field, state.currentRow);
+    }
+}
+
+}  // namespace
+
+void NewGame(GameState& state, GameEffects& effects, RandomSource& random) {
+    effects.LoadGameImages();
+    ClearAttemptRows(state);
+    if (state.settings.repeatsAllowed) {
+        DrawHiddenRowWithRepeats(state, random);
+    } else {
+        DrawHiddenRowWithoutRepeats(state, random);
+    }
+    AddAttemptRow(state);
+    effects.DrawEmptyFields(1, AttemptSide);
+    state.currentField = 1;
+    effects.DrawCursorField(1, 1);
+    effects.ShowPlayPanels();
+    effects.RepaintNow();
+    effects.PlaySound(SoundLosowanie);
+    state.inProgress = true;
+}
+
+void PlaceColour(GameState& state, GameEffects& effects, int x) {
+    if (state.currentField > state.settings.fieldCount) {
+        return;
+    }
+    int colour = ColourAtPaletteX(state.settings.colourCount, x);
+    if (colour == -1) {
+        colour = 0;  // a click beside the balls empties the field
+    }
+    state.row(state.currentRow)[state.currentField].colour = colour;
+    effects.DrawField(state.currentField, state.currentRow);
+    effects.DrawPeg(colour, state.currentField, state.currentRow);
+    // On the last field the cursor stays put and nothing is highlighted any more; a further
+    // click replaces that field's colour again.
+    if (state.currentField < state.settings.fieldCount) {
+        ++state.currentField;
+        effects.DrawCursorField(state.currentField, state.currentRow);
+        DrawPegIfFilled(state, effects, state.currentField);
+    }
+}
+
+bool SelectField(GameState& state, GameEffects& effects, int x, int y) {
+    const int left = AttemptSideRight - FieldPitch * state.settings.fieldCount;
+    const int row = state.currentRow;
+    const bool hit =
+        left < x && x < AttemptSideRight && FieldPitch * row - 15 < y && y < FieldPitch * row + 19;
+    if (!hit) {
+        return false;
+    }
+    effects.DrawField(state.currentField, row);
+    DrawPegIfFilled(state, effects, state.currentField);
+    state.currentField = (x - left) / FieldPitch + 1;
+    effects.DrawCursorField(state.currentField, row);
+    DrawPegIfFilled(state, effects, state.currentField);
+    return true;
+}
+
+void CheckRow(GameState& state, GameEffects& effects) {
+    if (!state.inProgress) {
+        return;
+    }
+    if (!IsLastRowComplete(state)) {
+        effects.ShowMessageBox(NoticeBox, InfoIcon, IncompleteRowText);
+        return;
+    }
+    const int row = state.currentRow;
+    const int exact = CountExactMatches(state, row);
+    const int colourOnly = CountColourOnlyMatches(state, row);
+    effects.DrawEmptyFields(row, ScoringSide);
+    effects.DrawMarkers(row, exact, colourOnly);
+
+    if (exact >= state.settings.fieldCount) {
+        // The winning row keeps its highlighted field.
+        effects.RepaintNow();
+        effects.Pause(EndOfGamePauseMs);
+        effects.PlaySound(SoundLosowanie);
+        state.inProgress = false;
+        effects.ShowWinScreen();
+        return;
+    }
+
+    const int field = state.currentField;
+    effects.DrawField(field, row);
+    effects.DrawPeg(state.row(row)[field].colour, field, row);
+
+    if (row >= MaxAttemptRows) {
+        // The hidden row takes the place of the last row's markers.
+        effects.DrawEmptyFields(row, ScoringSide);
+        effects.RevealHiddenRow();
+        effects.RepaintNow();
+        effects.Pause(EndOfGamePauseMs);
+        effects.PlaySound(SoundPrzegral);
+        state.inProgress = false;
+        effects.ShowLossScreen();
+        return;
+    }
+
+    AddAttemptRow(state);
+    effects.DrawEmptyFields(state.currentRow, AttemptSide);
+    state.currentField = 1;
+    effects.DrawCursorField(1, state.currentRow);
+    effects.PlaySound(SoundPrzegral);
+}
+
+void RestoreBoard(GameState& state, GameEffects& effects) {
+    if (state.plansza.empty()) {
+        return;  // nothing to repaint, and no row to put the cursor in
+    }
+    for (int r = 1; r <= state.rowCount(); ++r) {
+        state.currentRow = r;
+        effects.DrawEmptyFields(r, AttemptSide);
+        effects.DrawRowPegs(r);
+        const int exact = CountExactMatches(state, r);
+        const int colourOnly = CountColourOnlyMatches(state, r);
+        effects.DrawEmptyFields(r, ScoringSide);
+        effects.DrawMarkers(r, exact, colourOnly);
+    }
+    state.currentField = 1;
+    effects.DrawCursorField(1, state.currentRow);
+    DrawPegIfFilled(state, effects, 1);
+}

@@ -1,0 +1,294 @@
+// The flow of a game, checked through the whole sequence of effects it asks for.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/GameFlow.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class RecordingEffects : public GameEffects {
+public:
+    Calls calls;
+
+    void LoadGameImages() override { add("LoadGameImages"); }
+    void DrawEmptyFields(int row, int side) override { add("DrawEmptyFields", row, side); }
+    void DrawField(int field, int row) override { add("DrawField", field, row); }
+    void DrawCursorField(int field, int row) override { add("DrawCursorField", field, row); }
+    void DrawPeg(int colour, int field, int row) override { add("DrawPeg", colour, field, row); }
+    void DrawRowPegs(int row) override { add("DrawRowPegs", row); }
+    void DrawMarkers(int row, int exact, int colourOnly) override {
+        add("DrawMarkers", row, exact, colourOnly);
+    }
+    void RevealHiddenRow() override { add("RevealHiddenRow"); }
+    void ShowMessageBox(int kind, int icon, std::string_view text) override {
+        calls.push_back("ShowMessageBox(" + std::to_string(kind) + "," + std::to_string(icon) +
+                        "," + std::string(text) + ")");
+    }
+    void ShowPlayPanels() override { add("ShowPlayPanels"); }
+    void RepaintNow() override { add("RepaintNow"); }
+    void Pause(int ms) override { add("Pause", ms); }
+    void PlaySound(std::string_view name) override {
+        calls.push_back("PlaySound(" + std::string(name) + ")");
+    }
+    void ShowWinScreen() override { add("ShowWinScreen"); }
+    void ShowLossScreen() override { add("ShowLossScreen"); }
+
+    Calls take() { return std::exchange(calls, {}); }
+
+private:
+    template <typename... Ints>
+    void add(const std::string& name, Ints... args) {
+        std::string call = name + "(";
+        bool first = true;
+        for (int a : {args...}) {
+            call += (first ? "" : ",") + std::to_string(a);
+            first = false;
+        }
+        calls.push_back(call + ")");
+    }
+    void add(const std::string& name) { calls.push_back(name + "()"); }
+};
+
+// Centre of colour j's zone in the palette of K colours, worked out from the strip's layout:
+// the balls end at x = 261 on a 30-pixel pitch.
+int PaletteX(int colours, int colour) {
+    return 261 - 30 * (colours - colour) - 15;
+}
+
+// Four fields, four colours, no repeats; the clock value 1000 draws the hidden row 3 2 1 4.
+class GameFlowTest : public ::testing::Test {
+protected:
+    GameState state;
+    RecordingEffects effects;
+    RandomSource random{[] { return 1000u; }};
+
+    void SetUp() override { state.settings = {4, 4, false}; }
+
+    void startGame() {
+        NewGame(state, effects, random);
+        effects.take();
+    }
+    void fillRow(const std::vector<int>& colours) {
+        for (int colour : colours) {
+            PlaceColour(state, effects, PaletteX(state.settings.colourCount, colour));
+        }
+    }
+    std::vector<int> rowColours(int row) const {
+        std::vector<int> out;
+        for (int i = 1; i <= state.settings.fieldCount; ++i) {
+            out.push_back(state.row(row)[i].colour);
+        }
+        return out;
+    }
+    // Plays wrong guesses until `rows` rows have been checked.
+    void playWrongRows(int rows) {
+        for (int r = 0; r < rows; ++r) {
+            fillRow({1, 2, 3, 4});
+            CheckRow(state, effects);
+        }
+        effects.take();
+    }
+};
+
+TEST_F(GameFlowTest, NewGameDrawsPaintsAndStarts) {
+    state.plansza = {PegRow{}, PegRow{}, PegRow{}};  // a game in progress is discarded
+    state.currentField = 3;
+    NewGame(state, effects, random);
+    EXPECT_EQ(effects.take(),
+              (Calls{"LoadGameImages()", "DrawEmptyFields(1,1)", "DrawCursorField(1,1)",
+                     "ShowPlayPanels()", "RepaintNow()", "PlaySound(losowanie)"}));
+    EXPECT_TRUE(state.inProgress);
+    EXPECT_EQ(state.rowCount(), 1);
+    EXPECT_EQ(state.currentRow, 1);
+    EXPECT_EQ(state.currentField, 1);
+    EXPECT_EQ(state.hiddenRow[1].colour, 3);
+    EXPECT_EQ(state.hiddenRow[4].colour, 4);
+}
+
+TEST_F(GameFlowTest, FillingARowMovesTheCursorAndStopsOnTheLastField) {
+    startGame();
+    PlaceColour(state, effects, PaletteX(4, 2));
+    EXPECT_EQ(effects.take(), (Calls{"DrawField(1,1)", "DrawPeg(2,1,1)", "DrawCursorField(2,1)"}));
+    fillRow({3, 4, 1});
+    effects.take();
+    EXPECT_EQ(state.currentField, 4);
+    EXPECT_EQ(rowColours(1), (std::vector<int>{2, 3, 4, 1}));
+
+    // On the last field nothing is highlighted any more; another click replaces that colour.
+    PlaceColour(state, effects, PaletteX(4, 3));
+    EXPECT_EQ(effects.take(), (Calls{"DrawField(4,1)", "DrawPeg(3,4,1)"}));
+    EXPECT_EQ(state.currentField, 4);
+
+    // Back to field 2 with a board click: the old field loses the highlight, the new one gets it,
+    // both keep their pegs.
+    ASSERT_TRUE(SelectField(state, effects, 296 - 34 * 4 + 34 + 5, 34 * 1 - 10));
+    EXPECT_EQ(effects.take(), (Calls{"DrawField(4,1)", "DrawPeg(3,4,1)", "DrawCursorField(2,1)",
+                                     "DrawPeg(3,2,1)"}));
+    EXPECT_EQ(state.currentField, 2);
+    // The next colour overwrites field 2 and the cursor moves onto field 3, which holds a peg.
+    PlaceColour(state, effects, PaletteX(4, 1));
+    EXPECT_EQ(effects.take(), (Calls{"DrawField(2,1)", "DrawPeg(1,2,1)", "DrawCursorField(3,1)",
+                                     "DrawPeg(4,3,1)"}));
+    EXPECT_EQ(rowColours(1), (std::vector<int>{2, 1, 4, 3}));
+}
+
+TEST_F(GameFlowTest, SelectFieldHitsOnlyTheCurrentRow) {
+    startGame();
+    playWrongRows(2);  // row 3 is current: fields from y = 87 to 118
+    ASSERT_EQ(state.currentRow, 3);
+    struct Case {
+        int x, y;
+        bool hit;
+        int field;
+    };
+    const int left = 296 - 34 * 4;  // 160
+    const Case cases[] = {
+        {left, 100, false, 1},       {left + 1, 100, true, 1},    {left + 34, 100, true, 2},
+        {295, 100, true, 4},         {296, 100, false, 4},        {200, 34 * 3 - 15, false, 4},
+        {200, 34 * 3 - 14, true, 2}, {200, 34 * 3 + 18, true, 2}, {200, 34 * 3 + 19, false, 2},
+        {200, 34 * 2, false, 2},     {400, 100, false, 2},
+    };
+    for (const Case& c : cases) {
+        const bool hit = SelectField(state, effects, c.x, c.y);
+        const Calls calls = effects.take();
+        EXPECT_EQ(hit, c.hit) << "x " << c.x << " y " << c.y;
+        EXPECT_EQ(calls.empty(), !c.hit) << "x " << c.x << " y " << c.y;
+        EXPECT_EQ(state.currentField, c.field) << "x " << c.x << " y " << c.y;
+    }
+}
+
+TEST_F(GameFlowTest, AnIncompleteRowIsRefusedWithTheNotice) {
+    startGame();
+    fillRow({1, 2, 3});
+    effects.take();
+    const GameState before = state;
+    CheckRow(state, effects);
+    EXPECT_EQ(effects.take(), (Calls{"ShowMessageBox(1,1,Uzupełnij kolorami wszystkie pola.)"}));
+    EXPECT_EQ(state.plansza, before.plansza);
+    EXPECT_EQ(state.currentField, before.currentField);
+    EXPECT_TRUE(state.inProgress);
+}
+
+TEST_F(GameFlowTest, AWinDrawsMarkersRepaintsPausesPlaysThenShowsTheScreen) {
+    startGame();
+    fillRow({3, 2, 1, 4});
+    effects.take();
+    CheckRow(state, effects);
+    EXPECT_EQ(effects.take(), (Calls{"DrawEmptyFields(1,2)", "DrawMarkers(1,4,0)", "RepaintNow()",
+                                     "Pause(300)", "PlaySound(losowanie)", "ShowWinScreen()"}));
+    EXPECT_FALSE(state.inProgress);
+    EXPECT_EQ(state.rowCount(), 1);
+
+    // A finished game ignores the check button.
+    CheckRow(state, effects);
+    EXPECT_TRUE(effects.take().empty());
+}
+
+TEST_F(GameFlowTest, AWrongGuessScoresAndOpensTheNextRow) {
+    startGame();
+    fillRow({3, 1, 2, 4});  // hidden 3 2 1 4: two exact, two colour only
+    effects.take();
+    CheckRow(state, effects);
+    EXPECT_EQ(effects.take(), (Calls{"DrawEmptyFields(1,2)", "DrawMarkers(1,2,2)", "DrawField(4,1)",
+                                     "DrawPeg(4,4,1)", "DrawEmptyFields(2,1)",
+                                     "DrawCursorField(1,2)", "PlaySound(przegral)"}));
+    EXPECT_EQ(state.currentRow, 2);
+    EXPECT_EQ(state.currentField, 1);
+    EXPECT_TRUE(state.inProgress);
+}
+
+TEST_F(GameFlowTest, Row11AddsRow12AndAWrongRow12LosesWithTheHiddenRowRevealed) {
+    startGame();
+    playWrongRows(11);
+    EXPECT_EQ(state.currentRow, 12);
+    EXPECT_EQ(state.rowCount(), 12);
+
+    fillRow({1, 2, 3, 4});
+    effects.take();
+    CheckRow(state, effects);
+    EXPECT_EQ(effects.take(),
+              (Calls{"DrawEmptyFields(12,2)", "DrawMarkers(12,2,2)", "DrawField(4,12)",
+                     "DrawPeg(4,4,12)", "DrawEmptyFields(12,2)", "RevealHiddenRow()",
+                     "RepaintNow()", "Pause(300)", "PlaySound(przegral)", "ShowLossScreen()"}));
+    EXPECT_FALSE(state.inProgress);
+    EXPECT_EQ(state.rowCount(), 12) << "no thirteenth row";
+    EXPECT_EQ(state.currentRow, 12);
+}
+
+TEST_F(GameFlowTest, EightColourClicksBesideTheBallsEmptyTheField) {
+    state.settings = {4, 8, false};
+    startGame();
+    for (int x : {21, 261, 270, 280}) {
+        state.currentField = 1;
+        state.row(1)[1].colour = 5;
+        PlaceColour(state, effects, x);
+        EXPECT_EQ(effects.take(),
+                  (Calls{"DrawField(1,1)", "DrawPeg(0,1,1)", "DrawCursorField(2,1)"}))
+            << "x " << x;
+        EXPECT_EQ(state.row(1)[1].colour, 0) << "x " << x;
+    }
+    state.currentField = 1;
+    fillRow({1, 2, 3});
+    PlaceColour(state, effects, 261);
+    effects.take();
+    CheckRow(state, effects);
+    EXPECT_EQ(effects.take(), (Calls{"ShowMessageBox(1,1,Uzupełnij kolorami wszystkie pola.)"}));
+}
+
+TEST_F(GameFlowTest, NothingHappensOutsideAGameOrPastTheLastField) {
+    CheckRow(state, effects);
+    EXPECT_TRUE(effects.take().empty());
+    startGame();
+    state.currentField = 5;  // only reachable through a damaged state
+    PlaceColour(state, effects, PaletteX(4, 1));
+    EXPECT_TRUE(effects.take().empty());
+}
+
+TEST_F(GameFlowTest, RestoringAGameSavedRightAfterAWrongGuess) {
+    state.hiddenRow[1].colour = 3;
+    state.hiddenRow[2].colour = 2;
+    state.hiddenRow[3].colour = 1;
+    state.hiddenRow[4].colour = 4;
+    state.plansza.resize(3);
+    const std::vector<std::vector<int>> rows = {{1, 2, 3, 4}, {3, 3, 1, 1}};
+    for (int r = 0; r < 2; ++r) {
+        for (int i = 0; i < 4; ++i) {
+            state.plansza[static_cast<std::size_t>(r)][i + 1].colour =
+                rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)];
+        }
+    }
+    state.currentField = 4;
+    RestoreBoard(state, effects);
+    EXPECT_EQ(effects.take(),
+              (Calls{"DrawEmptyFields(1,1)", "DrawRowPegs(1)", "DrawEmptyFields(1,2)",
+                     "DrawMarkers(1,2,2)", "DrawEmptyFields(2,1)", "DrawRowPegs(2)",
+                     "DrawEmptyFields(2,2)", "DrawMarkers(2,2,0)", "DrawEmptyFields(3,1)",
+                     "DrawRowPegs(3)", "DrawEmptyFields(3,2)", "DrawMarkers(3,0,0)",
+                     "DrawCursorField(1,3)"}));
+    EXPECT_EQ(state.currentRow, 3);
+    EXPECT_EQ(state.currentField, 1);
+}
+
+TEST_F(GameFlowTest, RestoringAGameWithColoursInTheLastRowScoresThemAndKeepsTheRowOpen) {
+    state.hiddenRow[1].colour = 3;
+    state.hiddenRow[2].colour = 2;
+    state.hiddenRow[3].colour = 1;
+    state.hiddenRow[4].colour = 4;
+    state.plansza.resize(1);
+    state.plansza[0][1].colour = 3;
+    state.plansza[0][3].colour = 2;
+    state.inProgress = true;
+    RestoreBoard(state, effects);
+    EXPECT_EQ(effects.take(),
+              (Calls{"DrawEmptyFields(1,1)", "DrawRowPegs(1)", "DrawEmptyFields(1,2)",
+                     "DrawMarkers(1,1,1)", "DrawCursorField(1,1)", "DrawPeg(3,1,1)"}));
+    // The row is still being filled: checking it refuses the empty fields.
+    CheckRow(state, effects);
+    EXPECT_EQ(effects.take(), (Calls{"ShowMessageBox(1,1,Uzupełnij kolorami wszystkie pola.)"}));
+}
+
+}  // namespace
