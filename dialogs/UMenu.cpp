@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "dialogs/Pictures.h"
+#include "dialogs/UWarning.h"
 
 namespace {
 
@@ -132,7 +132,6 @@ void TFMenu::OpenDropDown(int which) {
         return;
     }
     show();
-    raise();
     activateWindow();
 }
 

@@ -12,7 +12,6 @@
 #include <QProxyStyle>
 
 #include "core/GameEffects.h"
-#include "dialogs/Pictures.h"
 #include "dialogs/UWarning.h"
 
 int settingsOutcome = 0;
