@@ -6,10 +6,14 @@
 #include <string>
 #include <string_view>
 
+// True when something that is not a folder exists at path (symbolic links followed).
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 // Creates one folder (not its parents); false when it could not be created.
 bool CreateDirectory(const std::string& path);
+// Creates the folder and any missing parents, each readable by its owner only (as the XDG base
+// folders are meant to be); true when the folder exists afterwards.
+bool CreateDirectoryPath(const std::string& path);
 // The whole file; nothing when it cannot be read or is larger than maxBytes (checked before
 // reading, so a huge file is never read whole).
 std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes);

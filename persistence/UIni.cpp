@@ -1,0 +1,149 @@
+#include "persistence/UIni.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+
+#include "persistence/UKodowanie.h"
+#include "platform/Files.h"
+#include "platform/SpecialFolders.h"
+
+namespace {
+
+constexpr std::string_view LineEnd = "\r\n";
+constexpr std::string_view TrueText = "True";
+constexpr std::string_view FalseText = "False";
+constexpr std::size_t SettingsLines = 4;
+
+std::string settingsFilePath;
+
+std::string tervikFolder() {
+    return AppDataFolder() + "/Tervik";
+}
+
+std::string settingsFolder() {
+    return tervikFolder() + "/" + std::string(SettingsName);
+}
+
+std::string buildSettingsFilePath() {
+    return settingsFolder() + "/" + std::string(SettingsName) + ".ini";
+}
+
+// A decimal integer filling the whole text (an optional minus sign, digits), else 0.
+std::int32_t integerOrZero(std::string_view text) {
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return 0;
+    }
+    return value;
+}
+
+}  // namespace
+
+const std::string& SettingsFilePath() {
+    return settingsFilePath;
+}
+
+std::string EnsureSettingsFolders() {
+    // On Windows the application-data folder always exists; an XDG config folder need not.
+    const std::string appData = AppDataFolder();
+    if (!DirectoryExists(appData)) {
+        CreateDirectoryPath(appData);
+    }
+    for (const std::string& folder : {tervikFolder(), settingsFolder()}) {
+        if (!DirectoryExists(folder)) {
+            CreateDirectory(folder);
+        }
+    }
+    return DocumentsFolder();
+}
+
+void SetDefaultSettings(GameSettings& settings) {
+    settings.colourCount = 6;
+    settings.fieldCount = 6;
+    settings.repeatsAllowed = false;
+}
+
+bool SaveSettings(const GameSettings& settings) {
+    if (settingsFilePath.empty()) {
+        return false;
+    }
+    std::string text;
+    for (const std::string& line :
+         {EncryptString(SettingsName), EncryptString(std::to_string(settings.colourCount)),
+          EncryptString(std::to_string(settings.fieldCount)),
+          EncryptString(settings.repeatsAllowed ? TrueText : FalseText)}) {
+        text += line;
+        text += LineEnd;
+    }
+    return WriteFileAtomically(settingsFilePath, text);
+}
+
+bool LoadSettingsFromText(std::string_view bytes, GameSettings& settings) {
+    bytes = bytes.substr(0, bytes.find('\0'));
+
+    std::array<std::string_view, SettingsLines> lines{};
+    std::size_t lineCount = 0;
+    while (!bytes.empty() && lineCount < SettingsLines) {
+        const std::size_t end = bytes.find_first_of("\r\n");
+        lines[lineCount++] = bytes.substr(0, end);
+        if (end == std::string_view::npos) {
+            break;
+        }
+        const bool crLf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
+        bytes.remove_prefix(end + (crLf ? 2 : 1));
+    }
+
+    if (lineCount == 0 || DecryptString(lines[0]) != SettingsName) {
+        return false;
+    }
+    GameSettings read;
+    read.colourCount = lineCount > 1 ? integerOrZero(DecryptString(lines[1])) : 0;
+    read.fieldCount = lineCount > 2 ? integerOrZero(DecryptString(lines[2])) : 0;
+    if (lineCount < 4) {
+        return false;
+    }
+    read.repeatsAllowed = DecryptString(lines[3]) == TrueText;
+    // Counts outside 4..8 or too few colours for a draw without repeats would break the board
+    // and the draw: such a file counts as unusable.
+    if (!IsValidSettings(read)) {
+        return false;
+    }
+    settings = read;
+    return true;
+}
+
+bool LoadSettings(GameSettings& settings) {
+    const std::optional<std::string> bytes = ReadWholeFile(settingsFilePath, MaxSettingsFileBytes);
+    return bytes && LoadSettingsFromText(*bytes, settings);
+}
+
+std::string InitSettings(GameSettings& settings) {
+    std::string documents = EnsureSettingsFolders();
+    settingsFilePath = buildSettingsFilePath();
+    if (FileExists(settingsFilePath)) {
+        const std::optional<std::string> bytes =
+            ReadWholeFile(settingsFilePath, MaxSettingsFileBytes);
+        if (!bytes) {
+            // Present but unreadable: keep what is in force and do not overwrite what we could
+            // not read (it may be a passing fault).
+            return documents;
+        }
+        if (LoadSettingsFromText(*bytes, settings)) {
+            return documents;
+        }
+    }
+    SetDefaultSettings(settings);
+    SaveSettings(settings);
+    return documents;
+}
+
+std::string StoreSettings(const GameSettings& settings) {
+    std::string documents = EnsureSettingsFolders();
+    if (settingsFilePath.empty()) {
+        settingsFilePath = buildSettingsFilePath();
+    }
+    SaveSettings(settings);
+    return documents;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The settings file: the three board parameters across runs, in
+// <AppDataFolder()>/Tervik/Zgadulator/Zgadulator.ini. Four lines, each the EncryptString of its
+// content and ended by CR LF: the marker "Zgadulator", colourCount, fieldCount, and "True" or
+// "False" for repeatsAllowed. Nothing here reports to the player; a file or folder that cannot
+// be read or written leaves the settings in force as they are.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/GameState.h"
+
+// Names the folder, the file and the content of the file's first line.
+inline constexpr std::string_view SettingsName = "Zgadulator";
+// A larger file is not read at all (a real one has about 70 bytes).
+inline constexpr std::size_t MaxSettingsFileBytes = 64 * 1024;
+
+// At the main window's first show: EnsureSettingsFolders, builds SettingsFilePath, then reads
+// the file into settings. When there is no file, or it is unusable (no lines, another first
+// line, no fourth line, or values IsValidSettings refuses), the defaults go into settings and
+// are written. When the file exists but cannot be read (refused, not a regular file, larger
+// than MaxSettingsFileBytes) settings keep their values and the file is left alone.
+// Returns the documents folder, the starting folder of the file dialogs.
+std::string InitSettings(GameSettings& settings);
+// After the settings dialog was accepted: EnsureSettingsFolders, then SaveSettings. Returns the
+// documents folder.
+std::string StoreSettings(const GameSettings& settings);
+// Creates <app-data>/Tervik and <app-data>/Tervik/Zgadulator where missing (and the
+// application-data folder itself, which a fresh account may lack); failures are not examined.
+// Returns the documents folder.
+std::string EnsureSettingsFolders();
+// 6 fields, 6 colours, no repeats.
+void SetDefaultSettings(GameSettings& settings);
+// Writes the four lines to SettingsFilePath atomically: on failure the old file stays whole.
+// False when the file could not be written.
+bool SaveSettings(const GameSettings& settings);
+// Reads SettingsFilePath with LoadSettingsFromText; false when it cannot be read.
+bool LoadSettings(GameSettings& settings);
+// Reads settings from the bytes of a settings file. Lines end at CR LF, a lone CR or a lone LF;
+// a NUL byte ends the text; lines after the fourth are ignored. A second or third line that
+// does not decrypt to a decimal integer gives 0, and a fourth line other than "True" gives
+// false. Success only with the marker first, a fourth line, and values IsValidSettings accepts;
+// settings are changed only on success.
+bool LoadSettingsFromText(std::string_view bytes, GameSettings& settings);
+
+// The settings file's full path as InitSettings last built it (empty before).
+const std::string& SettingsFilePath();

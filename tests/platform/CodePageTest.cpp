@@ -1,0 +1,116 @@
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+#include <locale.h>
+#include <wctype.h>
+
+#include <string>
+
+namespace {
+
+std::string allBytes() {
+    std::string bytes;
+    for (int b = 0; b < 256; ++b) {
+        bytes += static_cast<char>(b);
+    }
+    return bytes;
+}
+
+// glibc's own converter as an independent reference for one byte; nothing when it refuses it.
+std::u16string iconvToUtf16(unsigned char byte) {
+    iconv_t cd = iconv_open("UTF-16LE", "WINDOWS-1250");
+    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    char in[1] = {static_cast<char>(byte)};
+    char out[8] = {};
+    char* inPtr = in;
+    char* outPtr = out;
+    std::size_t inLeft = 1;
+    std::size_t outLeft = sizeof out;
+    const std::size_t rc = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    iconv_close(cd);
+    if (rc == static_cast<std::size_t>(-1)) {
+        return {};
+    }
+    std::u16string result;
+    for (std::size_t i = 0; i + 1 < sizeof out - outLeft; i += 2) {
+        result += static_cast<char16_t>(static_cast<unsigned char>(out[i]) |
+                                        static_cast<unsigned char>(out[i + 1]) << 8);
+    }
+    return result;
+}
+
+TEST(CodePage, EveryByteRoundTripsThroughUtf16AndUtf8) {
+    const std::string bytes = allBytes();
+    const std::u16string wide = AnsiToWide(bytes);
+    ASSERT_EQ(wide.size(), 256u);
+    EXPECT_EQ(WideToAnsi(wide), bytes);
+    EXPECT_EQ(Utf8ToAnsi(AnsiToUtf8(bytes)), bytes);
+}
+
+TEST(CodePage, MatchesGlibcAndKeepsTheUndefinedBytes) {
+    for (int b = 0; b < 256; ++b) {
+        const auto byte = static_cast<unsigned char>(b);
+        const std::u16string mine = AnsiToWide(std::string(1, static_cast<char>(byte)));
+        const std::u16string reference = iconvToUtf16(byte);
+        if (reference.empty()) {
+            // Undefined in the code page: the C1 control of the same number.
+            EXPECT_TRUE(b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98) << b;
+            EXPECT_EQ(mine, std::u16string(1, static_cast<char16_t>(b))) << b;
+        } else {
+            EXPECT_EQ(mine, reference) << "byte " << b;
+        }
+    }
+}
+
+TEST(CodePage, PolishLettersBetweenUtf8AndAnsi) {
+    const std::string utf8 = "Zażółć gęślą jaźń ZAŻÓŁĆ GĘŚLĄ JAŹŃ";
+    const std::string ansi =
+        "Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1 ZA\xAF\xD3\xA3\xC6 G\xCA\x8CL\xA5 JA\x8F\xD1";
+    EXPECT_EQ(Utf8ToAnsi(utf8), ansi);
+    EXPECT_EQ(AnsiToUtf8(ansi), utf8);
+    EXPECT_EQ(WideToAnsi(u"Zażółć"), "Za\xBF\xF3\xB3\xE6");
+}
+
+TEST(CodePage, UnmappableCharactersBecomeQuestionMarks) {
+    struct Case {
+        const char* name;
+        std::string utf8;
+        std::string ansi;
+    };
+    const Case cases[] = {
+        {"cyrillic", "Ж", "?"},
+        {"outside the BMP counts once", "a\xF0\x9F\x98\x80z", "a?z"},
+        {"stray continuation byte", "a\x80z", "a?z"},
+        {"overlong slash", "\xC0\xAF", "??"},
+        {"encoded surrogate", "\xED\xA0\x80", "???"},
+        {"cut short at the end", "ab\xC5", "ab?"},
+        {"C1 control without a byte", "\xC2\x80", "?"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Utf8ToAnsi(c.utf8), c.ansi) << c.name;
+    }
+    EXPECT_EQ(WideToAnsi(u"\u0416\u00E9"), "?\xE9");
+    EXPECT_EQ(WideToAnsi(std::u16string{u'a', char16_t{0xD800}, u'b'}), "a?b");  // lone surrogate
+    EXPECT_EQ(WideToAnsi(u"\U0001F600"), "?");
+}
+
+TEST(CodePage, UpperCasingMatchesUnicodeForEveryByte) {
+    locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    ASSERT_NE(utf8, static_cast<locale_t>(nullptr));
+    for (int b = 0; b < 256; ++b) {
+        const std::string one(1, static_cast<char>(b));
+        const auto code = static_cast<wint_t>(AnsiToWide(one)[0]);
+        const std::u16string upperWide(1, static_cast<char16_t>(towupper_l(code, utf8)));
+        std::string expected = WideToAnsi(upperWide);
+        if (expected == "?") {
+            expected = one;  // no upper-case letter in the code page (µ -> Greek Mu)
+        }
+        EXPECT_EQ(AnsiUpper(one), expected) << "byte " << b;
+    }
+    freelocale(utf8);
+    EXPECT_EQ(AnsiUpper("za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1 1+\xDF"),
+              "ZA\xAF\xD3\xA3\xC6 G\xCA\x8CL\xA5 JA\x8F\xD1 1+\xDF");
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include "platform/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <regex>
+#include <thread>
+
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+std::int64_t millisOfDayNow() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 86400000;
+}
+
+// Difference of two times of day, across midnight if need be.
+std::int64_t circularDistance(std::int64_t a, std::int64_t b) {
+    const std::int64_t d = (a - b + 86400000) % 86400000;
+    return std::min(d, 86400000 - d);
+}
+
+TEST(Time, UtcMillisOfDayIsTodaysUtcTime) {
+    const std::int64_t before = millisOfDayNow();
+    const std::uint32_t value = UtcMillisOfDay();
+    EXPECT_LT(value, 86400000u);
+    EXPECT_LE(circularDistance(value, before), 50);
+}
+
+TEST(Time, LocalTimeFollowsTheTimeZoneAndLocale) {
+    {
+        ScopedEnv tz("TZ", std::string("UTC"));
+        tzset();
+        const std::regex clock("([0-9]{2}):([0-9]{2}):([0-9]{2})");
+        for (const char* locale : {"C", "C.UTF-8", "xx_XX.nonexistent"}) {
+            ScopedEnv all("LC_ALL", std::string(locale));
+            const std::int64_t expected = millisOfDayNow() / 1000;
+            const std::string text = LocalTimeOfDayText();
+            std::smatch parts;
+            ASSERT_TRUE(std::regex_match(text, parts, clock)) << locale << ": " << text;
+            const std::int64_t seconds =
+                (std::stoi(parts[1]) * 60 + std::stoi(parts[2])) * 60 + std::stoi(parts[3]);
+            EXPECT_LE(circularDistance(seconds * 1000, expected * 1000), 2000) << text;
+        }
+        {
+            ScopedEnv offset("TZ", std::string("XYZ-3"));  // three hours east of UTC
+            tzset();
+            ScopedEnv all("LC_ALL", std::string("C"));
+            const std::string text = LocalTimeOfDayText();
+            const std::int64_t hour = std::stoi(text.substr(0, 2));
+            const std::int64_t utcHour = millisOfDayNow() / 3600000;
+            EXPECT_TRUE(hour == (utcHour + 3) % 24 || hour == (utcHour + 4) % 24) << text;
+        }
+    }
+    tzset();  // back to the time zone the test started with
+}
+
+TEST(Time, MillisecondTimerMeasuresIntervals) {
+    const std::uint32_t start = MillisecondTimer();
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    const std::uint32_t elapsed = MillisecondTimer() - start;
+    EXPECT_GE(elapsed, 30u);
+    EXPECT_LT(elapsed, 1000u);
+}
+
+}  // namespace
