@@ -1,0 +1,358 @@
+#include "board/UGlowny.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QThread>
+#include <QWindow>
+
+#include "board/UGrafika.h"
+#include "core/BoardGeometry.h"
+#include "core/GameFlow.h"
+#include "dialogs/UGratulacje.h"
+#include "dialogs/UKondolencje.h"
+#include "dialogs/UWarning.h"
+#include "platform/qt/Sound.h"
+
+namespace {
+
+// Control geometry, in the order of the window's controls (later ones lie on top).
+constexpr QRect ImTloRect{QPoint(0, 0), MainWindowSize};
+constexpr QRect LListwaRect{16, 16, 633, 25};
+constexpr QRect LMinimizeRect{672, 23, 20, 17};
+constexpr QRect LCloseRect{698, 22, 20, 17};
+constexpr QRect LMenuGraRect{51, 52, 60, 17};
+constexpr QRect LMenuUstawieniaRect{113, 52, 99, 17};
+constexpr QRect LMenuPomocRect{223, 52, 72, 17};
+constexpr QRect LPodpowiedzRect{424, 54, 209, 13};
+constexpr QRect PKoloryRect{51, 80, BoardWidth, BoardHeight};
+constexpr QRect PKulkiRect{73, 527, PaletteWidth, PaletteHeight};
+constexpr QRect PButtonyRect{478, 527, 135, 47};
+constexpr QRect LSprawdzButRect{19, 10, 97, 24};  // inside PButtony
+
+// The hidden-code display: the arming key with exactly Ctrl, Alt and Shift, then the toggle key.
+constexpr int HintArmingKey = Qt::Key_K;
+constexpr int HintToggleKey = Qt::Key_P;
+constexpr Qt::KeyboardModifiers ChordModifiers =
+    Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier;
+
+}  // namespace
+
+TFGlowny::TFGlowny(Services services)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      m_services(std::move(services)),
+      m_random(m_services.clock) {
+    setObjectName(QStringLiteral("FGlowny"));
+    setWindowTitle(QString::fromUtf8(ApplicationTitle));
+    setFixedSize(MainWindowSize);
+    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+
+    ImTlo = new SkinControl(this, "ImTlo", ImTloRect);
+    LoadJpegIntoImage("glowny", *ImTlo);
+    LListwa = new SkinControl(this, "LListwa", LListwaRect);
+    LMinimize = new SkinControl(this, "LMinimize", LMinimizeRect);
+    LClose = new SkinControl(this, "LClose", LCloseRect);
+    LMenuGra = new SkinControl(this, "LMenuGra", LMenuGraRect);
+    LMenuUstawienia = new SkinControl(this, "LMenuUstawienia", LMenuUstawieniaRect);
+    LMenuUstawienia->setMouseTracking(true);
+    LMenuPomoc = new SkinControl(this, "LMenuPomoc", LMenuPomocRect);
+    for (SkinControl* label : {LListwa, LMinimize, LClose, LMenuGra, LMenuUstawienia, LMenuPomoc}) {
+        label->setHandCursor();
+    }
+
+    LPodpowiedz = new QLabel(this);
+    LPodpowiedz->setObjectName(QStringLiteral("LPodpowiedz"));
+    LPodpowiedz->setGeometry(LPodpowiedzRect);
+    LPodpowiedz->setTextFormat(Qt::PlainText);
+    LPodpowiedz->setFocusPolicy(Qt::NoFocus);
+    QPalette hintColours = LPodpowiedz->palette();
+    hintColours.setColor(QPalette::WindowText, Qt::white);
+    LPodpowiedz->setPalette(hintColours);
+    LPodpowiedz->hide();
+
+    PKolory = MakePanel(this, "PKolory", PKoloryRect);
+    ImKolory = new SkinControl(PKolory, "ImKolory", QRect(QPoint(0, 0), PKoloryRect.size()));
+    PKulki = MakePanel(this, "PKulki", PKulkiRect);
+    ImKulki = new SkinControl(PKulki, "ImKulki", QRect(QPoint(0, 0), PKulkiRect.size()));
+    PButtony = MakePanel(this, "PButtony", PButtonyRect);
+    ImButtony = new SkinControl(PButtony, "ImButtony", QRect(QPoint(0, 0), PButtonyRect.size()));
+    LSprawdzBut = new SkinControl(PButtony, "LSprawdzBut", LSprawdzButRect);
+    LSprawdzBut->setHandCursor();
+    // The play panels stay hidden until a game starts.
+    PKolory->hide();
+    PKulki->hide();
+    PButtony->hide();
+
+    connect(ImTlo, &SkinControl::clicked, this, &TFGlowny::ImTloClick);
+    connect(LListwa, &SkinControl::mouseDown, this,
+            [this](Qt::MouseButton, QPoint, QPointF global) { m_drag.press(global); });
+    connect(LListwa, &SkinControl::mouseMove, this,
+            [this](QPoint, QPointF global) { m_drag.move(global); });
+    connect(LListwa, &SkinControl::mouseUp, this, [this] { m_drag.release(); });
+    connect(LListwa, &SkinControl::clicked, this, &TFGlowny::LListwaClick);
+    connect(LMinimize, &SkinControl::clicked, this, &TFGlowny::LMinimizeClick);
+    connect(LClose, &SkinControl::clicked, this, &TFGlowny::LCloseClick);
+    connect(LMenuGra, &SkinControl::clicked, this, &TFGlowny::LMenuGraClick);
+    connect(LMenuUstawienia, &SkinControl::clicked, this, &TFGlowny::LMenuUstawieniaClick);
+    connect(LMenuUstawienia, &SkinControl::mouseMove, this, &TFGlowny::LMenuUstawieniaMouseMove);
+    connect(LMenuPomoc, &SkinControl::clicked, this, &TFGlowny::LMenuPomocClick);
+    connect(ImKolory, &SkinControl::clicked, this, &TFGlowny::ImKoloryClick);
+    connect(ImKolory, &SkinControl::mouseDown, this,
+            [this](Qt::MouseButton, QPoint pos, QPointF) { ImKoloryMouseDown(pos.x(), pos.y()); });
+    connect(ImKulki, &SkinControl::mouseDown, this,
+            [this](Qt::MouseButton, QPoint pos, QPointF) { ImKulkiMouseDown(pos.x()); });
+    connect(ImButtony, &SkinControl::clicked, this, &TFGlowny::ImButtonyClick);
+    connect(LSprawdzBut, &SkinControl::clicked, this, &TFGlowny::LSprawdzButClick);
+
+    // Key preview: the window sees each of its key presses before any control does.
+    qApp->installEventFilter(this);
+}
+
+TFGlowny::~TFGlowny() {
+    qApp->removeEventFilter(this);
+}
+
+// ---- start and end ----
+
+void TFGlowny::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Once per run: restoring the window from the task bar does not start over.
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        FormShow();
+    }
+}
+
+void TFGlowny::FormShow() {
+    const QRect available = AvailableScreenGeometry(this);
+    move(available.center() - QPoint(width() / 2, height() / 2) + QPoint(1, 1));
+    m_pegStrip = LoadPegStrip();
+    HidePlayPanels();
+    m_state.inProgress = false;
+    LPodpowiedz->hide();
+    m_hintArmed = false;
+}
+
+void TFGlowny::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void TFGlowny::FormClose() {
+    // The platform's own close request asks nothing: the program ends.
+    FreePegStrip(m_pegStrip);
+    terminate();
+}
+
+void TFGlowny::terminate() {
+    if (m_services.terminate) {
+        m_services.terminate();
+    } else {
+        QCoreApplication::quit();
+    }
+}
+
+// ---- commands ----
+
+void TFGlowny::NewGameCommand() {
+    CloseDropDown();
+    // Let the closed menu vanish from the screen before the draw; input waits its turn.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    NewGame(m_state, *this, m_random);
+}
+
+void TFGlowny::CloseWithConfirmation() {
+    if (m_state.inProgress) {
+        ::ShowMessageBox(QuestionBox, InfoIcon,
+                         QStringLiteral("Czy rzeczywiście chcesz porzucić tę rozgrywkę?"));
+        if (messageResult != 1) {
+            return;
+        }
+    }
+    terminate();
+}
+
+void TFGlowny::ShowPlayPanels() {
+    if (ImButtony->picture().isNull()) {
+        LoadJpegIntoImage("buttony", *ImButtony);
+    }
+    PKolory->show();
+    PKulki->show();
+    PButtony->show();
+}
+
+void TFGlowny::HidePlayPanels() {
+    PKolory->hide();
+    PKulki->hide();
+    PButtony->hide();
+}
+
+void TFGlowny::CloseDropDown() {}
+
+void TFGlowny::OpenHelp() {}
+
+// ---- mouse ----
+
+void TFGlowny::ImTloClick() {
+    CloseDropDown();
+}
+
+void TFGlowny::LListwaClick() {
+    CloseDropDown();
+}
+
+void TFGlowny::LMinimizeClick() {
+    CloseDropDown();
+    showMinimized();
+}
+
+void TFGlowny::LCloseClick() {
+    CloseWithConfirmation();
+}
+
+// The menu bar words: the drop-down menus and the settings dialog attach to these.
+void TFGlowny::LMenuGraClick() {}
+void TFGlowny::LMenuUstawieniaClick() {}
+void TFGlowny::LMenuPomocClick() {}
+
+void TFGlowny::LMenuUstawieniaMouseMove() {
+    CloseDropDown();
+}
+
+void TFGlowny::ImKoloryClick() {
+    CloseDropDown();
+}
+
+void TFGlowny::ImKoloryMouseDown(int x, int y) {
+    if (m_state.inProgress) {
+        SelectField(m_state, *this, x, y);
+    }
+}
+
+void TFGlowny::ImKulkiMouseDown(int x) {
+    CloseDropDown();
+    if (m_state.inProgress) {
+        PlaceColour(m_state, *this, x);
+    }
+}
+
+void TFGlowny::ImButtonyClick() {
+    CloseDropDown();
+}
+
+void TFGlowny::LSprawdzButClick() {
+    CloseDropDown();
+    CheckRow(m_state, *this);
+}
+
+// ---- keys ----
+
+bool TFGlowny::eventFilter(QObject* watched, QEvent* event) {
+    // Real key presses reach the window (a QWindow) before any widget in it; taking them there
+    // sees each press once, however it is passed on inside the window afterwards.
+    if (event->type() == QEvent::KeyPress && watched->isWindowType() && watched == windowHandle()) {
+        FormKeyDown(*static_cast<QKeyEvent*>(event));
+    }
+    return false;
+}
+
+void TFGlowny::FormKeyDown(const QKeyEvent& event) {
+    const int key = event.key();
+    if (key == Qt::Key_F1) {
+        OpenHelp();
+    } else if (key == Qt::Key_F2) {
+        NewGameCommand();
+    } else if (key == HintArmingKey) {
+        const auto held = event.modifiers() & ChordModifiers;
+        if (held == (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) {
+            m_hintArmed = true;
+        }
+    } else if (key == HintToggleKey && m_hintArmed) {
+        if (!LPodpowiedz->isHidden()) {
+            LPodpowiedz->hide();
+            m_hintArmed = false;
+        } else {
+            LPodpowiedz->setText(QString::fromStdString(HiddenRowText(m_state)));
+            LPodpowiedz->show();
+        }
+    }
+}
+
+// ---- GameEffects ----
+
+void TFGlowny::boardChanged(const QRect& area) {
+    if (!area.isEmpty()) {
+        ImKolory->update(area);
+    }
+}
+
+void TFGlowny::LoadGameImages() {
+    QImage board;
+    QImage palette;
+    ::LoadGameImages(m_state.settings, board, palette);
+    ImKolory->setPicture(std::move(board));
+    ImKulki->setPicture(std::move(palette));
+}
+
+void TFGlowny::DrawEmptyFields(int row, int side) {
+    boardChanged(::DrawEmptyFields(ImKolory->picture(), m_state.settings.fieldCount, row, side));
+}
+
+void TFGlowny::DrawField(int field, int row) {
+    boardChanged(::DrawField(ImKolory->picture(), m_state.settings.fieldCount, field, row));
+}
+
+void TFGlowny::DrawCursorField(int field, int row) {
+    boardChanged(::DrawCursorField(ImKolory->picture(), m_state.settings.fieldCount, field, row));
+}
+
+void TFGlowny::DrawPeg(int colour, int field, int row) {
+    boardChanged(::DrawPeg(ImKolory->picture(), m_pegStrip, m_state.settings.fieldCount, colour,
+                           field, row));
+}
+
+void TFGlowny::DrawRowPegs(int row) {
+    boardChanged(::DrawRowPegs(ImKolory->picture(), m_pegStrip, m_state, row));
+}
+
+void TFGlowny::DrawMarkers(int row, int exact, int colourOnly) {
+    boardChanged(::DrawMarkers(ImKolory->picture(), m_pegStrip, row, exact, colourOnly));
+}
+
+void TFGlowny::RevealHiddenRow() {
+    boardChanged(::RevealHiddenRow(ImKolory->picture(), m_pegStrip, m_state));
+}
+
+void TFGlowny::ShowMessageBox(int kind, int icon, std::string_view text) {
+    ::ShowMessageBox(kind, icon,
+                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TFGlowny::RepaintNow() {
+    ImKolory->repaint();
+    ImKulki->repaint();
+    ImButtony->repaint();
+}
+
+void TFGlowny::Pause(int ms) {
+    if (m_services.pause) {
+        m_services.pause(ms);
+    } else {
+        QThread::msleep(static_cast<unsigned long>(ms));
+    }
+}
+
+void TFGlowny::PlaySound(std::string_view name) {
+    m_services.sound.play(name);
+}
+
+void TFGlowny::ShowWinScreen() {
+    ::ShowWinScreen(this);
+}
+
+void TFGlowny::ShowLossScreen() {
+    ::ShowLossScreen(this);
+}

@@ -1,0 +1,93 @@
+// The game's entry point: creates every window once and runs the message loop.
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "board/UGlowny.h"
+#include "dialogs/UAbout.h"
+#include "dialogs/UGratulacje.h"
+#include "dialogs/UKondolencje.h"
+#include "dialogs/UWarning.h"
+#include "platform/qt/Sound.h"
+
+namespace {
+
+std::uint32_t utcMillisOfDay() {
+    return static_cast<std::uint32_t>(
+        QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay());
+}
+
+// On a Wayland session a client cannot place its windows; under XWayland every placement
+// rule of the game holds.
+void preferX11OnWayland() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        qgetenv("XDG_SESSION_TYPE") == "wayland") {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+}
+
+// GLOW_STARTUP_PROBE=1 measures the start: at the main window's first paint it prints the wall
+// clock in ms since the epoch (the caller knows when it started the process) and the peak
+// resident memory, then ends the program.
+class StartupProbe final : public QObject {
+public:
+    explicit StartupProbe(QWidget& window) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued: runs once this paint has been handled and flushed to the screen.
+            QTimer::singleShot(0, this, [] { report(); });
+        }
+        return false;
+    }
+
+private:
+    static void report() {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        const double ms = std::chrono::duration<double, std::milli>(now).count();
+        QByteArray peak = "?";
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : status.readAll().split('\n')) {
+                if (line.startsWith("VmHWM:")) {
+                    peak = line.mid(6).trimmed();
+                }
+            }
+        }
+        std::printf("painted_at_ms=%.3f vmhwm=%s\n", ms, peak.constData());
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    preferX11OnWayland();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
+
+    QtSoundPlayer sound;
+    // Created once, in this order; all live until the program ends.
+    TFGlowny mainWindow({sound, utcMillisOfDay});
+    TFWarning warning;
+    // TFUstawienia and TFMenu come here, before the screens.
+    TFAbout about;
+    TFGratulacje gratulacje;
+    TFKondolencje kondolencje;
+
+    std::unique_ptr<StartupProbe> probe;
+    if (qgetenv("GLOW_STARTUP_PROBE") == "1") {
+        probe = std::make_unique<StartupProbe>(mainWindow);
+    }
+    mainWindow.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,118 @@
+#include "dialogs/SkinControls.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+
+#include "platform/qt/Jpeg.h"
+#include "platform/qt/Resources.h"
+
+SkinControl::SkinControl(QWidget* parent, const char* objectName, const QRect& geometry)
+    : QWidget(parent) {
+    setObjectName(QString::fromLatin1(objectName));
+    setGeometry(geometry);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void SkinControl::setPicture(QImage picture) {
+    m_picture = std::move(picture);
+    // A picture that covers the control needs nothing painted below it.
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_picture.isNull() && m_picture.width() >= width() &&
+                                              m_picture.height() >= height() &&
+                                              !m_picture.hasAlphaChannel());
+    update();
+}
+
+void SkinControl::setHandCursor() {
+    setCursor(Qt::PointingHandCursor);
+}
+
+void SkinControl::paintEvent(QPaintEvent* event) {
+    if (m_picture.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    const QRect area = event->rect();
+    painter.drawImage(area.topLeft(), m_picture, area);
+}
+
+void SkinControl::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        m_leftPressed = true;
+    }
+    emit mouseDown(event->button(), event->position().toPoint(), event->globalPosition());
+}
+
+void SkinControl::mouseMoveEvent(QMouseEvent* event) {
+    emit mouseMove(event->position().toPoint(), event->globalPosition());
+}
+
+void SkinControl::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = event->button() == Qt::LeftButton && m_leftPressed &&
+                       rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) {
+        m_leftPressed = false;
+    }
+    emit mouseUp(event->button(), event->position().toPoint(), event->globalPosition());
+    if (click) {
+        emit clicked();
+    }
+}
+
+QWidget* MakePanel(QWidget* parent, const char* objectName, const QRect& geometry) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QString::fromLatin1(objectName));
+    panel->setGeometry(geometry);
+    panel->setFocusPolicy(Qt::NoFocus);
+    return panel;
+}
+
+bool LoadJpegIntoImage(std::string_view name, SkinControl& image) {
+    const auto bytes = ResourceBytes(name);
+    QImage picture = bytes ? DecodeJpeg(*bytes) : QImage();
+    const bool loaded = !picture.isNull();
+    image.setPicture(std::move(picture));
+    return loaded;
+}
+
+void TitleStripDrag::press(QPointF globalPos) {
+    m_dragging = true;
+    m_last = globalPos.toPoint();
+}
+
+void TitleStripDrag::move(QPointF globalPos) {
+    if (!m_dragging) {
+        return;
+    }
+    const QPoint now = globalPos.toPoint();
+    m_window.move(m_window.pos() + (now - m_last));
+    m_last = now;
+}
+
+void TitleStripDrag::release() {
+    m_dragging = false;
+}
+
+QPoint KeepOnScreen(QPoint wanted, QSize size, const QRect& available) {
+    if (!available.isValid()) {
+        return wanted;
+    }
+    const int x =
+        std::max(available.left(),
+                 std::min(wanted.x(), available.left() + available.width() - size.width()));
+    const int y =
+        std::max(available.top(),
+                 std::min(wanted.y(), available.top() + available.height() - size.height()));
+    return {x, y};
+}
+
+QRect AvailableScreenGeometry(const QWidget* window) {
+    const QScreen* screen = window != nullptr ? window->screen() : nullptr;
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+}

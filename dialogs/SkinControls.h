@@ -1,0 +1,71 @@
+#pragma once
+// The controls every skinned window is built of: pictures, transparent click areas over words
+// and glyphs painted in a picture, and the title-strip drag.
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+
+#include <string_view>
+
+// One control: a picture painted at (0, 0), or nothing at all (a transparent label over the
+// window's picture). It reports the mouse the way the window handlers want it: a press and a
+// release with any button, moves, and a click (left button pressed and released over it).
+class SkinControl : public QWidget {
+    Q_OBJECT
+public:
+    SkinControl(QWidget* parent, const char* objectName, const QRect& geometry);
+
+    const QImage& picture() const { return m_picture; }
+    // The picture is drawn into in place by the board painter; update() shows the change.
+    QImage& picture() { return m_picture; }
+    void setPicture(QImage picture);
+    void setHandCursor();
+
+signals:
+    void mouseDown(Qt::MouseButton button, QPoint pos, QPointF globalPos);
+    void mouseMove(QPoint pos, QPointF globalPos);
+    void mouseUp(Qt::MouseButton button, QPoint pos, QPointF globalPos);
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage m_picture;
+    bool m_leftPressed = false;
+};
+
+// A panel: a borderless container that shows or hides the controls it holds.
+QWidget* MakePanel(QWidget* parent, const char* objectName, const QRect& geometry);
+
+// Decodes the embedded JPEG `name` into the control's picture. False, leaving the control
+// without a picture, when the resource is missing or cannot be decoded.
+bool LoadJpegIntoImage(std::string_view name, SkinControl& image);
+
+// Drags a frameless window by a strip: press starts, each move shifts the window by the
+// distance the cursor moved on the screen, release ends. Screen positions come from the mouse
+// event, not from the cursor, so synthetic events drag too.
+class TitleStripDrag {
+public:
+    explicit TitleStripDrag(QWidget& window) : m_window(window) {}
+    void press(QPointF globalPos);
+    void move(QPointF globalPos);
+    void release();
+    bool dragging() const { return m_dragging; }
+
+private:
+    QWidget& m_window;
+    bool m_dragging = false;
+    QPoint m_last;
+};
+
+// Keeps a rectangle of `size` placed at `wanted` within `available`, moving it no more than
+// needed; a rectangle larger than `available` keeps its top left corner inside.
+QPoint KeepOnScreen(QPoint wanted, QSize size, const QRect& available);
+// The available geometry of the screen that shows `window` (the primary screen without one).
+QRect AvailableScreenGeometry(const QWidget* window);

@@ -1,0 +1,53 @@
+#include "dialogs/SkinScreen.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+#include "dialogs/SkinControls.h"
+
+namespace {
+
+constexpr QRect ImAboutRect{QPoint(0, 0), ScreenSize};
+constexpr QRect LCloseRect{372, 13, 17, 17};
+
+}  // namespace
+
+QPoint ScreenPosition(QPoint mainWindowPos, const QRect& available) {
+    return KeepOnScreen(mainWindowPos + QPoint(ScreenOffset, ScreenOffset), ScreenSize, available);
+}
+
+SkinScreen::SkinScreen(const char* objectName, const char* pictureName, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_pictureName(pictureName) {
+    setObjectName(QString::fromLatin1(objectName));
+    setFixedSize(ScreenSize);
+    setModal(true);
+    ImAbout = new SkinControl(this, "ImAbout", ImAboutRect);
+    LClose = new SkinControl(this, "LClose", LCloseRect);
+    LClose->setHandCursor();
+    connect(LClose, &SkinControl::clicked, this, &SkinScreen::LCloseClick);
+}
+
+void SkinScreen::showOver(const QWidget* mainWindow) {
+    if (ImAbout->picture().isNull()) {
+        LoadJpegIntoImage(m_pictureName, *ImAbout);
+    }
+    const QPoint origin =
+        mainWindow != nullptr ? mainWindow->pos() : AvailableScreenGeometry(nullptr).topLeft();
+    move(ScreenPosition(origin, AvailableScreenGeometry(mainWindow)));
+    exec();
+}
+
+void SkinScreen::keyPressEvent(QKeyEvent* event) {
+    // Keys do nothing here: not even Esc, which a dialog would take as a close.
+    event->accept();
+}
+
+void SkinScreen::closeEvent(QCloseEvent* event) {
+    // Any close request is refused: the X in the picture is the only way out, and it hides
+    // the screen without one.
+    event->ignore();
+}
+
+void SkinScreen::LCloseClick() {
+    done(0);
+}

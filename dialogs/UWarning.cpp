@@ -1,0 +1,310 @@
+#include "dialogs/UWarning.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QWindow>
+
+#include <array>
+
+int messageResult = 2;
+
+namespace {
+
+TFWarning* FWarning = nullptr;
+
+// Control geometry, in the order of the box's controls.
+constexpr QRect ImWarningRect{0, 0, 350, 150};
+constexpr QRect PIkonaRect{12, 4, 42, 43};
+constexpr QRect LListwaRect{56, 5, 281, 23};
+constexpr QRect LCloseRect{323, 8, 17, 17};
+constexpr QRect LTekstWarningRect{17, 51, 313, 53};
+constexpr QRect PButTakRect{63, 116, 88, 26};
+constexpr QRect PButNieRect{156, 116, 88, 26};
+constexpr QRect PButAnulujRect{248, 116, 88, 26};
+constexpr QRect pButZamknijRect{190, 116, 88, 26};
+constexpr QSize ButtonSize{88, 26};
+
+struct ButtonPictures {
+    const char* plain;
+    const char* selected;
+};
+// Indexed by WarningButton - 1.
+constexpr std::array<ButtonPictures, 4> buttonPictures{{
+    {"buttak", "buttakakt"},
+    {"butnie", "butnieakt"},
+    {"butanuluj", "butanulujakt"},
+    {"butzamknij", "butzamknijakt"},
+}};
+
+constexpr std::array<const char*, 3> iconPictures{"ikoinfo", "ikopytanie", "ikouwaga"};
+
+// The top-level widget a key event is on its way to: real key events first reach the window
+// (a QWindow), synthetic ones go straight to a widget.
+QWidget* targetWindow(QObject* target) {
+    if (target->isWidgetType()) {
+        return static_cast<QWidget*>(target)->window();
+    }
+    if (target->isWindowType()) {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->windowHandle() == target) {
+                return top;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Takes Tab (and Shift+Tab) out of every window of the program, so it never moves the focus;
+// inside the box a Tab press selects the next button.
+class TabRule final : public QObject {
+public:
+    explicit TabRule(TFWarning& box) : m_box(box) {}
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
+            type != QEvent::ShortcutOverride) {
+            return false;
+        }
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
+            return false;
+        }
+        if (type == QEvent::KeyPress && m_box.isVisible() && targetWindow(target) == &m_box) {
+            m_box.SelectNextButton();
+        }
+        event->accept();
+        return true;
+    }
+
+private:
+    TFWarning& m_box;
+};
+
+// The message label keeps the caller's text as given; a carriage return in it is shown as a
+// line break (a plain label would show it as a blank).
+class MessageText final : public QLabel {
+public:
+    explicit MessageText(QWidget* parent) : QLabel(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QString shown = text();
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        QPainter painter(this);
+        style()->drawItemText(&painter, contentsRect(),
+                              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, palette(),
+                              isEnabled(), shown, foregroundRole());
+    }
+};
+
+}  // namespace
+
+void ShowMessageBox(int kind, int icon, const QString& text) {
+    if (FWarning == nullptr) {
+        messageResult = 2;
+        return;
+    }
+    FWarning->ShowMessageBox(kind, icon, text);
+}
+
+TFWarning::TFWarning(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("FWarning"));
+    setFixedSize(ImWarningRect.size());
+    setModal(true);
+
+    ImWarning = new SkinControl(this, "ImWarning", ImWarningRect);
+    PIkona = MakePanel(this, "PIkona", PIkonaRect);
+    ImIkona = new SkinControl(PIkona, "ImIkona", QRect(QPoint(0, 0), PIkonaRect.size()));
+    LListwa = new SkinControl(this, "LListwa", LListwaRect);
+    LClose = new SkinControl(this, "LClose", LCloseRect);
+
+    LTekstWarning = new MessageText(this);
+    LTekstWarning->setObjectName(QStringLiteral("LTekstWarning"));
+    LTekstWarning->setGeometry(LTekstWarningRect);
+    LTekstWarning->setTextFormat(Qt::PlainText);
+    LTekstWarning->setWordWrap(true);
+    LTekstWarning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LTekstWarning->setFocusPolicy(Qt::NoFocus);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(12);
+    LTekstWarning->setFont(font);
+    QPalette palette = LTekstWarning->palette();
+    palette.setColor(QPalette::WindowText, QColor(68, 68, 68));
+    LTekstWarning->setPalette(palette);
+
+    const QRect buttonArea(QPoint(0, 0), ButtonSize);
+    PButTak = MakePanel(this, "PButTak", PButTakRect);
+    ImButTak = new SkinControl(PButTak, "ImButTak", buttonArea);
+    PButNie = MakePanel(this, "PButNie", PButNieRect);
+    ImButNie = new SkinControl(PButNie, "ImButNie", buttonArea);
+    PButAnuluj = MakePanel(this, "PButAnuluj", PButAnulujRect);
+    ImButAnuluj = new SkinControl(PButAnuluj, "ImButAnuluj", buttonArea);
+    pButZamknij = MakePanel(this, "pButZamknij", pButZamknijRect);
+    ImButZamknij = new SkinControl(pButZamknij, "ImButZamknij", buttonArea);
+    for (SkinControl* button : {ImButTak, ImButNie, ImButAnuluj, ImButZamknij}) {
+        button->setHandCursor();
+    }
+
+    connect(ImButTak, &SkinControl::clicked, this, &TFWarning::ImButTakClick);
+    connect(ImButNie, &SkinControl::clicked, this, &TFWarning::ImButNieClick);
+    connect(ImButAnuluj, &SkinControl::clicked, this, &TFWarning::ImButAnulujClick);
+    connect(ImButZamknij, &SkinControl::clicked, this, &TFWarning::ImButZamknijClick);
+    connect(LClose, &SkinControl::clicked, this, &TFWarning::LCloseClick);
+    connect(LListwa, &SkinControl::mouseDown, this,
+            [this](Qt::MouseButton, QPoint, QPointF global) { m_drag.press(global); });
+    connect(LListwa, &SkinControl::mouseMove, this,
+            [this](QPoint, QPointF global) { m_drag.move(global); });
+    connect(LListwa, &SkinControl::mouseUp, this, [this] { m_drag.release(); });
+
+    FormCreate();
+}
+
+TFWarning::~TFWarning() {
+    if (FWarning == this) {
+        FWarning = nullptr;
+    }
+    qApp->removeEventFilter(m_tabRule);
+    delete m_tabRule;
+}
+
+void TFWarning::FormCreate() {
+    m_tabRule = new TabRule(*this);
+    qApp->installEventFilter(m_tabRule);
+    FWarning = this;
+}
+
+void TFWarning::ShowMessageBox(int kind, int icon, const QString& text) {
+    LoadJpegIntoImage("oknowarning", *ImWarning);
+
+    for (int button = ButtonTak; button <= ButtonZamknij; ++button) {
+        const ButtonPictures& names = buttonPictures[static_cast<std::size_t>(button - 1)];
+        LoadJpegIntoImage(button == ButtonTak ? names.selected : names.plain, *buttonImage(button));
+    }
+    m_highlightedButton = ButtonZamknij;
+    if (kind == NoticeBox) {
+        LoadJpegIntoImage(buttonPictures[ButtonZamknij - 1].selected, *ImButZamknij);
+    } else {
+        m_highlightedButton = ButtonTak;
+    }
+
+    const bool notice = kind == NoticeBox;
+    PButTak->setVisible(!notice);
+    PButNie->setVisible(!notice);
+    PButAnuluj->setVisible(!notice);
+    pButZamknij->setVisible(notice);
+
+    LTekstWarning->setText(text);
+
+    if (icon >= InfoIcon && icon <= WarningIcon) {
+        LoadJpegIntoImage(iconPictures[static_cast<std::size_t>(icon - 1)], *ImIkona);
+    }
+
+    messageResult = 2;
+
+    // Centred the first time; afterwards the box opens where the last one was left.
+    if (!m_placed) {
+        const QRect available = AvailableScreenGeometry(QApplication::activeWindow());
+        move(available.center() - QPoint(width() / 2, height() / 2) + QPoint(1, 1));
+        m_placed = true;
+    }
+    exec();
+}
+
+void TFWarning::keyPressEvent(QKeyEvent* event) {
+    // Every key is taken here: no key reaches QDialog, which would close on Esc and Enter.
+    event->accept();
+    FormKeyDown(event->key());
+}
+
+void TFWarning::FormKeyDown(int key) {
+    const bool tak = !PButTak->isHidden();
+    const bool nie = !PButNie->isHidden();
+    const bool anuluj = !PButAnuluj->isHidden();
+    const bool zamknij = !pButZamknij->isHidden();
+    if (tak && key == Qt::Key_T) {
+        closeWith(1);
+    } else if (nie && key == Qt::Key_N) {
+        closeWith(2);
+    } else if (anuluj && key == Qt::Key_A) {
+        closeWith(3);
+    } else if (zamknij && key == Qt::Key_Z) {
+        closeWith(0);
+    } else if (zamknij && key == Qt::Key_Escape) {
+        closeWith(0);
+    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        closeWith(m_highlightedButton == ButtonZamknij ? 0 : m_highlightedButton);
+    } else if (key == Qt::Key_Left) {
+        SelectPreviousButton();
+    } else if (key == Qt::Key_Right) {
+        SelectNextButton();
+    }
+}
+
+void TFWarning::SelectNextButton() {
+    if (m_highlightedButton == ButtonZamknij) {
+        return;
+    }
+    selectButton(m_highlightedButton == ButtonAnuluj ? ButtonTak : m_highlightedButton + 1);
+}
+
+void TFWarning::SelectPreviousButton() {
+    if (m_highlightedButton == ButtonZamknij) {
+        return;
+    }
+    selectButton(m_highlightedButton == ButtonTak ? ButtonAnuluj : m_highlightedButton - 1);
+}
+
+void TFWarning::selectButton(int button) {
+    const ButtonPictures& losing =
+        buttonPictures[static_cast<std::size_t>(m_highlightedButton - 1)];
+    LoadJpegIntoImage(losing.plain, *buttonImage(m_highlightedButton));
+    LoadJpegIntoImage(buttonPictures[static_cast<std::size_t>(button - 1)].selected,
+                      *buttonImage(button));
+    m_highlightedButton = button;
+}
+
+SkinControl* TFWarning::buttonImage(int button) const {
+    switch (button) {
+        case ButtonTak:
+            return ImButTak;
+        case ButtonNie:
+            return ImButNie;
+        case ButtonAnuluj:
+            return ImButAnuluj;
+        default:
+            return ImButZamknij;
+    }
+}
+
+void TFWarning::ImButTakClick() {
+    closeWith(1);
+}
+void TFWarning::ImButNieClick() {
+    closeWith(2);
+}
+void TFWarning::ImButAnulujClick() {
+    closeWith(3);
+}
+void TFWarning::ImButZamknijClick() {
+    closeWith(0);
+}
+
+void TFWarning::LCloseClick() {
+    if (!PButAnuluj->isHidden()) {
+        closeWith(3);
+    } else if (!pButZamknij->isHidden()) {
+        closeWith(0);
+    }
+}
+
+void TFWarning::closeWith(int result) {
+    messageResult = result;
+    done(result);
+}

@@ -1,0 +1,27 @@
+#include "platform/qt/Resources.h"
+
+#include <QResource>
+
+namespace {
+
+QString lowerName(std::string_view name) {
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toLower();
+}
+
+}  // namespace
+
+QString ResourcePath(std::string_view name) {
+    return QStringLiteral(":/glow/") + lowerName(name);
+}
+
+QUrl ResourceUrl(std::string_view name) {
+    return QUrl(QStringLiteral("qrc:/glow/") + lowerName(name));
+}
+
+std::optional<QByteArray> ResourceBytes(std::string_view name) {
+    const QResource resource(ResourcePath(name));
+    if (!resource.isValid() || resource.size() <= 0) {
+        return std::nullopt;
+    }
+    return resource.uncompressedData();
+}

@@ -1,0 +1,123 @@
+// The win, loss and about screens: where they open, what they show, and that only the X hot
+// spot closes them.
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "dialogs/SkinControls.h"
+#include "dialogs/SkinScreen.h"
+#include "dialogs/UAbout.h"
+#include "dialogs/UGratulacje.h"
+#include "dialogs/UKondolencje.h"
+#include "platform/qt/Jpeg.h"
+#include "platform/qt/Resources.h"
+#include "tests/support/ModalWatcher.h"
+
+namespace {
+
+struct Screen {
+    const char* windowName;
+    const char* picture;
+    void (*show)(const QWidget*);
+};
+const Screen screens[] = {
+    {"FGratulacje", "gratulacje", ShowWinScreen},
+    {"FKondolencje", "kondolencje", ShowLossScreen},
+    {"FAbout", "about", ShowAboutScreen},
+};
+
+class ScreensTest : public ::testing::Test {
+protected:
+    TFAbout about;
+    TFGratulacje gratulacje;
+    TFKondolencje kondolencje;
+    QWidget mainWindow;
+
+    void SetUp() override { mainWindow.setFixedSize(743, 588); }
+
+    static void closeByHotSpot(QWidget* screen) {
+        QTest::mouseClick(screen->findChild<QWidget*>("LClose"), Qt::LeftButton, {}, QPoint(8, 8));
+    }
+};
+
+TEST_F(ScreensTest, OpenAtTheMainWindowPlus162AndShowTheirPicture) {
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.windowName);
+        for (const QPoint mainAt : {QPoint(200, 100), QPoint(10, 0)}) {
+            mainWindow.move(mainAt);
+            QPoint shownAt;
+            ModalWatcher watcher(3000);
+            watcher.on(s.windowName, [&](QWidget* screen) {
+                shownAt = screen->pos();
+                EXPECT_EQ(screen->size(), QSize(404, 228));
+                const auto bytes = ResourceBytes(s.picture);
+                ASSERT_TRUE(bytes);
+                EXPECT_TRUE(screen->findChild<SkinControl*>("ImAbout")->picture() ==
+                            DecodeJpeg(*bytes));
+                closeByHotSpot(screen);
+            });
+            s.show(&mainWindow);
+            EXPECT_FALSE(watcher.timedOut());
+            EXPECT_EQ(shownAt, mainAt + QPoint(162, 162));
+        }
+    }
+}
+
+TEST_F(ScreensTest, KeysAndTheSystemCloseLeaveItOpen) {
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.windowName);
+        ModalWatcher watcher(3000);
+        watcher.on(s.windowName, [](QWidget* screen) {
+            for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space,
+                                      Qt::Key_X, Qt::Key_F4}) {
+                QTest::keyClick(screen->windowHandle(), key);
+                EXPECT_TRUE(screen->isVisible()) << "key " << key;
+            }
+            QTest::keyClick(screen->windowHandle(), Qt::Key_F4, Qt::AltModifier);
+            screen->windowHandle()->close();
+            EXPECT_TRUE(screen->isVisible()) << "system close";
+            // Beside the hot spot nothing happens either.
+            QTest::mouseClick(screen, Qt::LeftButton, {}, QPoint(360, 13));
+            EXPECT_TRUE(screen->isVisible()) << "click beside the X";
+            closeByHotSpot(screen);
+        });
+        s.show(&mainWindow);
+        EXPECT_FALSE(watcher.timedOut());
+        EXPECT_EQ(watcher.seen().size(), 1u);
+    }
+}
+
+TEST(ScreenPlacement, StaysReachableOnTheScreen) {
+    const QRect screen(0, 0, 1024, 768);
+    struct Case {
+        QPoint mainWindow;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {{200, 100}, {362, 262}},  // the usual place
+        {{458, 378}, {620, 540}},  // just fits: right edge 1024, bottom 768
+        {{700, 100}, {620, 262}},  // off to the right: moved left just enough
+        {{200, 700}, {362, 540}},  // off the bottom: moved up just enough
+        {{-400, -300}, {0, 0}},    // main window partly above and left of the screen
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ScreenPosition(c.mainWindow, screen), c.expected)
+            << c.mainWindow.x() << "," << c.mainWindow.y();
+    }
+    // On a second screen to the right the same rule holds within that screen.
+    EXPECT_EQ(ScreenPosition({1024 + 900, 0}, QRect(1024, 0, 1280, 1024)), QPoint(1900, 162));
+}
+
+TEST(ScreensWithoutWindows, ShowNothing) {
+    QWidget mainWindow;
+    ShowWinScreen(&mainWindow);
+    ShowLossScreen(&mainWindow);
+    ShowAboutScreen(&mainWindow);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace

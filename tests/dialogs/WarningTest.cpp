@@ -1,0 +1,322 @@
+// The message box: answers to keys and clicks in both kinds of box, the selected-button
+// pictures, the text, placement and dragging, and the program-wide Tab rule.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWindow>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "dialogs/SkinControls.h"
+#include "dialogs/UWarning.h"
+#include "platform/qt/Jpeg.h"
+#include "platform/qt/Resources.h"
+#include "tests/support/ModalWatcher.h"
+
+namespace {
+
+using Action = std::function<void(QWidget* box)>;
+
+QImage picture(const char* name) {
+    const auto bytes = ResourceBytes(name);
+    return bytes ? DecodeJpeg(*bytes) : QImage();
+}
+
+SkinControl* control(QWidget* box, const char* name) {
+    return box->findChild<SkinControl*>(QString::fromLatin1(name));
+}
+
+// Keys go through the window, as the platform delivers them.
+Action key(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    return [=](QWidget* box) { QTest::keyClick(box->windowHandle(), code, modifiers); };
+}
+// A typed character: lower case gives the same key code as upper case.
+Action typed(char character) {
+    return [=](QWidget* box) { QTest::keyClick(box->windowHandle(), character); };
+}
+Action click(const char* name) {
+    return [=](QWidget* box) {
+        QTest::mouseClick(control(box, name), Qt::LeftButton, {}, QPoint(5, 5));
+    };
+}
+Action stillOpen(const char* why) {
+    return [=](QWidget* box) { EXPECT_TRUE(box->isVisible()) << why; };
+}
+// Of the buttons on show, the selected one shows its "akt" picture, the others their plain one.
+Action selected(int button) {
+    return [=](QWidget* box) {
+        const char* images[] = {"ImButTak", "ImButNie", "ImButAnuluj", "ImButZamknij"};
+        const char* plain[] = {"buttak", "butnie", "butanuluj", "butzamknij"};
+        const char* akt[] = {"buttakakt", "butnieakt", "butanulujakt", "butzamknijakt"};
+        for (int b = 0; b < 4; ++b) {
+            SkinControl* image = control(box, images[b]);
+            if (image->parentWidget()->isHidden()) {
+                continue;
+            }
+            const bool isSelected = b + 1 == button;
+            EXPECT_TRUE(image->picture() == picture(isSelected ? akt[b] : plain[b]))
+                << images[b] << (isSelected ? " should be selected" : " should be plain");
+        }
+    };
+}
+
+class WarningTest : public ::testing::Test {
+protected:
+    TFWarning box;
+
+    // Opens a box, runs the actions on it and returns the answer; fails when the actions do
+    // not close it.
+    int answer(int kind, const std::vector<Action>& actions, const QString& text = "Tekst") {
+        ModalWatcher watcher(3000);
+        watcher.on("FWarning", [&](QWidget* shown) {
+            for (const Action& action : actions) {
+                action(shown);
+            }
+        });
+        messageResult = -1;
+        ShowMessageBox(kind, InfoIcon, text);
+        EXPECT_FALSE(watcher.timedOut()) << "the box did not close";
+        EXPECT_FALSE(box.isVisible());
+        return messageResult;
+    }
+};
+
+TEST_F(WarningTest, AnswersKeysAndClicks) {
+    struct Case {
+        const char* name;
+        int kind;
+        std::vector<Action> actions;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"notice: Z", NoticeBox, {key(Qt::Key_Z)}, 0},
+        {"notice: z typed", NoticeBox, {typed('z')}, 0},
+        {"notice: Shift+Z", NoticeBox, {key(Qt::Key_Z, Qt::ShiftModifier)}, 0},
+        {"notice: Esc", NoticeBox, {key(Qt::Key_Escape)}, 0},
+        {"notice: Enter", NoticeBox, {key(Qt::Key_Return)}, 0},
+        {"notice: keypad Enter", NoticeBox, {key(Qt::Key_Enter)}, 0},
+        {"notice: close hot spot", NoticeBox, {click("LClose")}, 0},
+        {"notice: Zamknij", NoticeBox, {click("ImButZamknij")}, 0},
+        {"notice: arrows and Tab change nothing",
+         NoticeBox,
+         {selected(4), key(Qt::Key_Right), key(Qt::Key_Tab), key(Qt::Key_Left), selected(4),
+          key(Qt::Key_Return)},
+         0},
+        {"notice: question keys do nothing",
+         NoticeBox,
+         {key(Qt::Key_T), key(Qt::Key_N), key(Qt::Key_A), stillOpen("T/N/A"), key(Qt::Key_Z)},
+         0},
+        {"question: Enter at start", QuestionBox, {selected(1), key(Qt::Key_Return)}, 1},
+        {"question: Right, Enter",
+         QuestionBox,
+         {key(Qt::Key_Right), selected(2), key(Qt::Key_Return)},
+         2},
+        {"question: Tab, Enter",
+         QuestionBox,
+         {key(Qt::Key_Tab), selected(2), key(Qt::Key_Return)},
+         2},
+        {"question: Shift+Tab selects the next one too",
+         QuestionBox,
+         {key(Qt::Key_Backtab, Qt::ShiftModifier), selected(2), key(Qt::Key_Return)},
+         2},
+        {"question: Left, Enter",
+         QuestionBox,
+         {key(Qt::Key_Left), selected(3), key(Qt::Key_Return)},
+         3},
+        {"question: Right wraps round",
+         QuestionBox,
+         {key(Qt::Key_Right), key(Qt::Key_Right), key(Qt::Key_Right), selected(1),
+          key(Qt::Key_Return)},
+         1},
+        {"question: Left twice",
+         QuestionBox,
+         {key(Qt::Key_Left), key(Qt::Key_Left), selected(2), key(Qt::Key_Enter)},
+         2},
+        {"question: T", QuestionBox, {key(Qt::Key_T)}, 1},
+        {"question: n typed", QuestionBox, {typed('n')}, 2},
+        {"question: Shift+A", QuestionBox, {key(Qt::Key_A, Qt::ShiftModifier)}, 3},
+        {"question: Esc and Z leave it open",
+         QuestionBox,
+         {key(Qt::Key_Escape), key(Qt::Key_Z), stillOpen("Esc/Z"), key(Qt::Key_T)},
+         1},
+        {"question: close hot spot", QuestionBox, {click("LClose")}, 3},
+        {"question: Tak", QuestionBox, {click("ImButTak")}, 1},
+        {"question: Nie", QuestionBox, {click("ImButNie")}, 2},
+        {"question: Anuluj", QuestionBox, {click("ImButAnuluj")}, 3},
+        {"question: pictures do not click with the right button",
+         QuestionBox,
+         {[](QWidget* b) {
+              QTest::mouseClick(control(b, "ImButNie"), Qt::RightButton, {}, QPoint(5, 5));
+          },
+          stillOpen("right button"), click("ImButNie")},
+         2},
+        {"system close answers Nie",
+         QuestionBox,
+         {[](QWidget* b) { b->windowHandle()->close(); }},
+         2},
+        {"system close of a notice answers Nie too",
+         NoticeBox,
+         {[](QWidget* b) { b->windowHandle()->close(); }},
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(answer(c.kind, c.actions), c.expected);
+    }
+}
+
+TEST_F(WarningTest, ShowsTheButtonsOfItsKindAndTheIcon) {
+    struct Case {
+        int kind;
+        int icon;
+        const char* iconPicture;
+        bool question;
+    };
+    const Case cases[] = {
+        {NoticeBox, InfoIcon, "ikoinfo", false},
+        {QuestionBox, QuestionIcon, "ikopytanie", true},
+        {QuestionBox, WarningIcon, "ikouwaga", true},
+        {NoticeBox, 7, "ikouwaga", false},  // an unknown icon keeps the previous one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.iconPicture);
+        ModalWatcher watcher(3000);
+        watcher.on("FWarning", [&](QWidget* shown) {
+            EXPECT_EQ(!shown->findChild<QWidget*>("PButTak")->isHidden(), c.question);
+            EXPECT_EQ(!shown->findChild<QWidget*>("PButNie")->isHidden(), c.question);
+            EXPECT_EQ(!shown->findChild<QWidget*>("PButAnuluj")->isHidden(), c.question);
+            EXPECT_EQ(!shown->findChild<QWidget*>("pButZamknij")->isHidden(), !c.question);
+            EXPECT_TRUE(control(shown, "ImIkona")->picture() == picture(c.iconPicture));
+            EXPECT_TRUE(control(shown, "ImWarning")->picture() == picture("oknowarning"));
+            EXPECT_TRUE(shown->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            shown->windowHandle()->close();
+        });
+        ShowMessageBox(c.kind, c.icon, "Tekst");
+    }
+}
+
+// Rows of the label that hold dark text pixels.
+std::vector<int> inkedRows(QLabel* label) {
+    const QImage shot = label->grab().toImage();
+    std::vector<int> rows;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (qGray(shot.pixel(x, y)) < 160) {
+                rows.push_back(y);
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+TEST_F(WarningTest, CarriageReturnBreaksTheLineAndLongTextWraps) {
+    struct Case {
+        QString text;
+        bool twoLines;
+    };
+    const Case cases[] = {
+        {"Pierwsza linia tekstu", false},
+        {"Pierwsza\rDruga", true},
+        {"Pierwsza\r\nDruga", true},
+        {QString::fromUtf8("Jeśli kolory nie mogą się powtarzać, to ilość kolorów musi być równa"),
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        ModalWatcher watcher(3000);
+        watcher.on("FWarning", [&](QWidget* shown) {
+            auto* label = shown->findChild<QLabel*>("LTekstWarning");
+            EXPECT_EQ(label->text(), c.text);  // kept as given
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(68, 68, 68));
+            const std::vector<int> rows = inkedRows(label);
+            ASSERT_FALSE(rows.empty());
+            EXPECT_LT(rows.front(), 12);
+            // A second line begins at least one line height (12 px) further down.
+            EXPECT_EQ(rows.back() >= 16, c.twoLines);
+            QTest::keyClick(shown->windowHandle(), Qt::Key_Return);
+        });
+        ShowMessageBox(NoticeBox, InfoIcon, c.text);
+    }
+}
+
+TEST_F(WarningTest, CentredFirstThenWhereItWasDragged) {
+    const QRect screen = AvailableScreenGeometry(nullptr);
+    const QPoint centred(screen.left() + (screen.width() - 350) / 2,
+                         screen.top() + (screen.height() - 150) / 2);
+    QPoint shownAt;
+    answer(NoticeBox, {[&](QWidget* b) { shownAt = b->pos(); },
+                       [](QWidget* b) {
+                           // The strip follows the cursor's screen position, not the window's.
+                           QWidget* strip = b->findChild<QWidget*>("LListwa");
+                           auto send = [strip](QEvent::Type type, QPointF global) {
+                               QMouseEvent event(type, QPointF(5, 5), global, Qt::LeftButton,
+                                                 type == QEvent::MouseButtonRelease
+                                                     ? Qt::NoButton
+                                                     : Qt::MouseButtons(Qt::LeftButton),
+                                                 Qt::NoModifier);
+                               QApplication::sendEvent(strip, &event);
+                           };
+                           send(QEvent::MouseButtonPress, {300, 300});
+                           send(QEvent::MouseMove, {310, 305});
+                           send(QEvent::MouseMove, {340, 280});
+                           send(QEvent::MouseButtonRelease, {340, 280});
+                           send(QEvent::MouseMove, {400, 400});  // button up: no drag
+                       },
+                       key(Qt::Key_Z)});
+    EXPECT_EQ(shownAt, centred);
+    EXPECT_EQ(box.pos(), centred + QPoint(40, -20));
+
+    QPoint secondAt;
+    answer(QuestionBox, {[&](QWidget* b) { secondAt = b->pos(); }, key(Qt::Key_T)});
+    EXPECT_EQ(secondAt, centred + QPoint(40, -20));
+}
+
+TEST(WarningWithoutBox, AnswersNieAtOnce) {
+    messageResult = 1;
+    ShowMessageBox(QuestionBox, InfoIcon, "Tekst");
+    EXPECT_EQ(messageResult, 2);
+}
+
+// Tab and Shift+Tab move the focus nowhere while the box exists, in any window.
+TEST(TabRule, TabMovesNoFocusAnywhere) {
+    struct Case {
+        const char* name;
+        bool withBox;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool focusMoves;
+    };
+    const Case cases[] = {
+        {"no box: Tab moves (the test can see a move)", false, Qt::Key_Tab, Qt::NoModifier, true},
+        {"Tab", true, Qt::Key_Tab, Qt::NoModifier, false},
+        {"Shift+Tab", true, Qt::Key_Backtab, Qt::ShiftModifier, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<TFWarning> box;
+        if (c.withBox) {
+            box = std::make_unique<TFWarning>();
+        }
+        QWidget window;
+        auto* first = new QLineEdit(&window);
+        auto* second = new QLineEdit(&window);
+        second->move(0, 40);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        first->setFocus();
+        ASSERT_TRUE(first->hasFocus());
+        QTest::keyClick(window.windowHandle(), c.key, c.modifiers);
+        EXPECT_EQ(second->hasFocus(), c.focusMoves);
+        EXPECT_TRUE(first->text().isEmpty());
+    }
+}
+
+}  // namespace
