@@ -1,0 +1,378 @@
+#include "tools/assetgen/Art.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <array>
+#include <cmath>
+
+namespace assetgen {
+
+namespace {
+
+const char* const FontFolder = "/usr/share/fonts/truetype/dejavu/";
+
+struct FontFile {
+    FontKind kind;
+    const char* file;
+};
+constexpr std::array<FontFile, 4> FontFiles{{
+    {FontKind::Sans, "DejaVuSans.ttf"},
+    {FontKind::SansBold, "DejaVuSans-Bold.ttf"},
+    {FontKind::Condensed, "DejaVuSansCondensed.ttf"},
+    {FontKind::CondensedBold, "DejaVuSansCondensed-Bold.ttf"},
+}};
+std::array<QString, 4> g_families;
+
+std::size_t kindIndex(FontKind kind) {
+    return static_cast<std::size_t>(kind);
+}
+
+int channel(double v) {
+    return std::clamp(static_cast<int>(std::lround(v)), 0, 255);
+}
+
+}  // namespace
+
+bool loadFonts() {
+    for (const FontFile& f : FontFiles) {
+        const int id = QFontDatabase::addApplicationFont(QString(FontFolder) + f.file);
+        if (id < 0) {
+            return false;
+        }
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (families.isEmpty()) {
+            return false;
+        }
+        g_families[kindIndex(f.kind)] = families.first();
+    }
+    return true;
+}
+
+QFont font(FontKind kind, double pixelSize) {
+    QFont f(g_families[kindIndex(kind)]);
+    f.setPixelSize(static_cast<int>(std::lround(pixelSize)));
+    const bool bold = kind == FontKind::SansBold || kind == FontKind::CondensedBold;
+    f.setBold(bold);
+    if (kind == FontKind::Condensed || kind == FontKind::CondensedBold) {
+        f.setStretch(QFont::SemiCondensed);
+    }
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+QColor pegColour(int n) {
+    // Chosen to differ in lightness as well as hue, so that players who confuse red and green
+    // (or blue and brown) still tell them apart: dark black and brown, mid blue and red,
+    // lighter magenta and green, light turquoise and yellow.
+    static const std::array<QColor, 8> colours{{
+        {230, 40, 40},   // 1 red
+        {38, 92, 226},   // 2 blue
+        {72, 190, 64},   // 3 green
+        {255, 218, 40},  // 4 yellow
+        {226, 84, 214},  // 5 magenta
+        {98, 56, 24},    // 6 brown
+        {40, 40, 46},    // 7 black
+        {70, 222, 214},  // 8 turquoise
+    }};
+    return colours.at(static_cast<std::size_t>(n - 1));
+}
+
+QColor mix(const QColor& a, const QColor& b, double t) {
+    return QColor(channel(a.red() + (b.red() - a.red()) * t),
+                  channel(a.green() + (b.green() - a.green()) * t),
+                  channel(a.blue() + (b.blue() - a.blue()) * t),
+                  channel(a.alpha() + (b.alpha() - a.alpha()) * t));
+}
+
+void smooth(QPainter& p) {
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                     QPainter::SmoothPixmapTransform);
+}
+
+void drawBall(QPainter& p, QPointF c, double r, const QColor& base) {
+    p.save();
+    smooth(p);
+    p.setPen(Qt::NoPen);
+
+    // Contact shadow: a soft dark disc a little below right, mostly hidden by the body.
+    QRadialGradient shadow(c + QPointF(0.5, 1.0), r + 1.2);
+    shadow.setColorAt(0.0, QColor(0, 0, 0, 90));
+    shadow.setColorAt(r / (r + 1.2), QColor(0, 0, 0, 70));
+    shadow.setColorAt(1.0, QColor(0, 0, 0, 0));
+    p.setBrush(shadow);
+    p.drawEllipse(c + QPointF(0.5, 1.0), r + 1.2, r + 1.2);
+
+    // Body: lit from the top left.
+    const QColor white(255, 255, 255);
+    const QColor black(0, 0, 0);
+    const double luma = 0.299 * base.red() + 0.587 * base.green() + 0.114 * base.blue();
+    const QColor light = mix(base, white, luma < 80 ? 0.38 : 0.45);
+    const QColor dark = mix(base, black, luma < 80 ? 0.55 : 0.45);
+    QRadialGradient body(c, r * 1.02, c + QPointF(-0.36 * r, -0.42 * r));
+    body.setColorAt(0.0, light);
+    body.setColorAt(0.42, base);
+    body.setColorAt(0.85, mix(base, dark, 0.6));
+    body.setColorAt(1.0, dark);
+    p.setBrush(body);
+    p.setPen(QPen(mix(base, black, 0.62), 0.9));
+    p.drawEllipse(c, r - 0.45, r - 0.45);
+    p.setPen(Qt::NoPen);
+
+    // Reflected light along the lower edge.
+    QRadialGradient bounce(c + QPointF(0.15 * r, 0.55 * r), 0.62 * r);
+    bounce.setColorAt(0.0, QColor(255, 255, 255, 52));
+    bounce.setColorAt(1.0, QColor(255, 255, 255, 0));
+    p.setBrush(bounce);
+    p.drawEllipse(c + QPointF(0.15 * r, 0.55 * r), 0.62 * r, 0.36 * r);
+
+    // Specular highlight.
+    const QPointF hc = c + QPointF(-0.33 * r, -0.45 * r);
+    QRadialGradient spec(hc, 0.40 * r);
+    spec.setColorAt(0.0, QColor(255, 255, 255, 235));
+    spec.setColorAt(0.45, QColor(255, 255, 255, 130));
+    spec.setColorAt(1.0, QColor(255, 255, 255, 0));
+    p.setBrush(spec);
+    p.drawEllipse(hc, 0.46 * r, 0.32 * r);
+    p.restore();
+}
+
+void drawText(QPainter& p, const QRectF& r, int flags, const QString& text, const QFont& f,
+              const QColor& colour, bool shadow) {
+    p.save();
+    smooth(p);
+    p.setFont(f);
+    if (shadow) {
+        p.setPen(QColor(0, 0, 0, 150));
+        p.drawText(r.translated(1, 1), flags, text);
+    }
+    p.setPen(colour);
+    p.drawText(r, flags, text);
+    p.restore();
+}
+
+void underlineFirstLetter(QPainter& p, const QRectF& r, const QString& text, const QFont& f,
+                          const QColor& colour) {
+    const QFontMetricsF fm(f);
+    const double width = fm.horizontalAdvance(text);
+    const double first = fm.horizontalAdvance(text.left(1));
+    const double left = r.center().x() - width / 2.0;
+    const double baseline = r.center().y() + (fm.ascent() - fm.descent()) / 2.0;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawRect(
+        QRectF(std::round(left + 0.5), std::round(baseline + 2.0), std::round(first - 0.5), 1.0));
+    p.restore();
+}
+
+double Lcg::next() {
+    m_state = m_state * 1664525u + 1013904223u;
+    return static_cast<double>(m_state >> 8) / 16777216.0;
+}
+
+void paintAbstractBackground(QPainter& p, const QRectF& area, std::uint32_t seed, int bubbles) {
+    p.save();
+    smooth(p);
+    p.setClipRect(area);
+    QLinearGradient g(area.topLeft(), area.bottomRight());
+    g.setColorAt(0.0, QColor(9, 20, 50));
+    g.setColorAt(0.55, QColor(12, 28, 68));
+    g.setColorAt(1.0, QColor(8, 18, 46));
+    p.fillRect(area, g);
+
+    Lcg rng(seed);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < bubbles; ++i) {
+        const QPointF c(area.left() + rng.range(-0.1, 1.1) * area.width(),
+                        area.top() + rng.range(-0.1, 1.1) * area.height());
+        const double r = rng.range(0.08, 0.30) * std::max(area.width(), area.height());
+        const int alpha = static_cast<int>(rng.range(14, 34));
+        const QColor tint = mix(QColor(40, 86, 190), QColor(60, 140, 220), rng.next());
+        QRadialGradient bubble(c, r, c + QPointF(-0.3 * r, -0.35 * r));
+        QColor inner = tint;
+        inner.setAlpha(alpha);
+        QColor edge = tint;
+        edge.setAlpha(alpha / 3);
+        QColor none = tint;
+        none.setAlpha(0);
+        bubble.setColorAt(0.0, inner);
+        bubble.setColorAt(0.85, edge);
+        bubble.setColorAt(0.97, QColor(110, 150, 230, alpha / 2));
+        bubble.setColorAt(1.0, none);
+        p.setBrush(bubble);
+        p.drawEllipse(c, r, r);
+    }
+    // A few thin arcs for movement.
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 4; ++i) {
+        const QPointF c(area.left() + rng.range(0.0, 1.0) * area.width(),
+                        area.top() + rng.range(0.3, 1.4) * area.height());
+        const double r = rng.range(0.4, 0.9) * area.width();
+        p.setPen(QPen(QColor(90, 130, 220, static_cast<int>(rng.range(12, 26))), 1.2));
+        p.drawEllipse(c, r, r);
+    }
+    p.restore();
+}
+
+void paintFramedPanel(QPainter& p, const QRect& r, int alpha) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0.0, QColor(28, 56, 118, alpha));
+    g.setColorAt(1.0, QColor(20, 42, 94, alpha));
+    p.fillRect(r, g);
+    p.setPen(scheme::Frame);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(QColor(8, 18, 44, 170));
+    p.drawRect(r.adjusted(1, 1, -2, -2));
+    p.restore();
+}
+
+void paintWindowBorder(QPainter& p, const QSize& size) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QColor(96, 126, 196));
+    p.drawRect(0, 0, size.width() - 1, size.height() - 1);
+    p.setPen(QColor(3, 8, 22));
+    p.drawRect(1, 1, size.width() - 3, size.height() - 3);
+    p.restore();
+}
+
+void paintTitleStrip(QPainter& p, const QRectF& r, const QString& title, double titleLeft,
+                     double fontPx) {
+    p.save();
+    smooth(p);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0.0, QColor(58, 98, 186));
+    g.setColorAt(0.48, QColor(32, 64, 140));
+    g.setColorAt(0.52, QColor(24, 52, 122));
+    g.setColorAt(1.0, QColor(18, 40, 98));
+    p.setBrush(g);
+    p.setPen(QPen(QColor(120, 152, 226), 1.0));
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    // Gloss on the upper half.
+    QLinearGradient gloss(r.topLeft(), QPointF(r.left(), r.center().y()));
+    gloss.setColorAt(0.0, QColor(255, 255, 255, 60));
+    gloss.setColorAt(1.0, QColor(255, 255, 255, 8));
+    p.setBrush(gloss);
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(r.left() + 2, r.top() + 1.5, r.width() - 4, r.height() / 2 - 1.5), 5,
+                      5);
+    if (!title.isEmpty()) {
+        drawText(p, QRectF(titleLeft, r.top(), r.right() - titleLeft, r.height()),
+                 Qt::AlignLeft | Qt::AlignVCenter, title, font(FontKind::SansBold, fontPx),
+                 scheme::Text, true);
+    }
+    p.restore();
+}
+
+namespace {
+
+void paintGlyphButton(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom) {
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0.0, top);
+    g.setColorAt(1.0, bottom);
+    p.setBrush(g);
+    p.setPen(QPen(QColor(10, 20, 52, 200), 1.0));
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3.5, 3.5);
+    p.setPen(QPen(QColor(255, 255, 255, 70), 1.0));
+    p.drawLine(QPointF(r.left() + 3, r.top() + 1.5), QPointF(r.right() - 3, r.top() + 1.5));
+}
+
+}  // namespace
+
+void paintCloseGlyph(QPainter& p, const QRectF& r) {
+    p.save();
+    smooth(p);
+    paintGlyphButton(p, r, QColor(222, 86, 72), QColor(164, 36, 30));
+    const QPointF c = r.center();
+    const double d = std::min(r.width(), r.height()) * 0.22;
+    QPen pen(QColor(255, 246, 240), 2.0, Qt::SolidLine, Qt::RoundCap);
+    p.setPen(pen);
+    p.drawLine(c + QPointF(-d, -d), c + QPointF(d, d));
+    p.drawLine(c + QPointF(-d, d), c + QPointF(d, -d));
+    p.restore();
+}
+
+void paintMinimiseGlyph(QPainter& p, const QRectF& r) {
+    p.save();
+    smooth(p);
+    paintGlyphButton(p, r, QColor(78, 116, 200), QColor(34, 66, 144));
+    const QPointF c = r.center();
+    const double d = r.width() * 0.24;
+    p.setPen(QPen(QColor(240, 244, 252), 2.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c + QPointF(-d, 3.0), c + QPointF(d, 3.0));
+    p.restore();
+}
+
+void paintYellowButton(QPainter& p, const QRectF& r, const QString& caption, double fontPx,
+                       bool underlineFirst, bool selected) {
+    p.save();
+    smooth(p);
+    const QRectF body = r.adjusted(0.5, 0.5, -0.5, -0.5);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0.0, QColor(255, 234, 132));
+    g.setColorAt(0.5, QColor(255, 214, 62));
+    g.setColorAt(1.0, QColor(242, 184, 20));
+    p.setBrush(g);
+    p.setPen(QPen(scheme::YellowDark, 1.0));
+    p.drawRoundedRect(body, 5, 5);
+    // Gloss.
+    p.setPen(Qt::NoPen);
+    QLinearGradient gloss(r.topLeft(), QPointF(r.left(), r.center().y()));
+    gloss.setColorAt(0.0, QColor(255, 255, 255, 120));
+    gloss.setColorAt(1.0, QColor(255, 255, 255, 20));
+    p.setBrush(gloss);
+    p.drawRoundedRect(QRectF(r.left() + 2, r.top() + 1.5, r.width() - 4, r.height() / 2 - 1), 4, 4);
+    if (selected) {
+        // The red line along the lower edge marks the keyboard selection.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setBrush(QColor(214, 30, 30));
+        p.drawRect(QRectF(r.left() + 5, r.bottom() - 5, r.width() - 10, 3));
+        p.setRenderHint(QPainter::Antialiasing, true);
+    }
+    const QFont f = font(FontKind::SansBold, fontPx);
+    const QRectF textRect = selected ? r.adjusted(0, -2, 0, -2) : r.adjusted(0, -1, 0, -1);
+    drawText(p, textRect, Qt::AlignCenter, caption, f, scheme::Ink);
+    if (underlineFirst) {
+        underlineFirstLetter(p, textRect, caption, f, scheme::Ink);
+    }
+    p.restore();
+}
+
+void paintEmblem(QPainter& p, QPointF centre, double radius) {
+    p.save();
+    smooth(p);
+    // Soft halo behind the ring.
+    QRadialGradient halo(centre, radius * 1.35);
+    halo.setColorAt(0.0, QColor(70, 120, 230, 90));
+    halo.setColorAt(0.7, QColor(40, 80, 190, 40));
+    halo.setColorAt(1.0, QColor(40, 80, 190, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(halo);
+    p.drawEllipse(centre, radius * 1.35, radius * 1.35);
+    const double small = radius * 0.27;
+    for (int i = 0; i < 8; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 4;
+        drawBall(p, centre + QPointF(std::cos(a), std::sin(a)) * (radius - small), small,
+                 pegColour(i + 1));
+    }
+    drawBall(p, centre, radius * 0.36, QColor(236, 240, 250));
+    drawText(p, QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius),
+             Qt::AlignCenter, "?", font(FontKind::SansBold, radius * 0.5), QColor(26, 52, 120));
+    p.restore();
+}
+
+QImage crop(const QImage& image, const QRect& r) {
+    return image.copy(r);
+}
+
+}  // namespace assetgen

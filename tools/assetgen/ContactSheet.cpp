@@ -1,0 +1,137 @@
+#include "tools/assetgen/ContactSheet.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+#include "tools/assetgen/Art.h"
+
+namespace assetgen {
+
+namespace {
+
+// Item texts of the drop-down menu as the program draws them, for a realistic overlay.
+void drawMenuTexts(QPainter& p, QPoint origin) {
+    const QFont f = font(FontKind::Sans, 11);
+    const struct {
+        int x, y;
+        const char* text;
+    } items[] = {
+        {16, 11, "Nowa gra              F2"}, {16, 28, "Kontynuacja gry ..."},
+        {16, 38, "____________________"},     {16, 59, "Zapisz stan gry ..."},
+        {15, 70, "____________________"},     {16, 90, "Zamknij"},
+    };
+    for (const auto& item : items) {
+        drawText(p, QRectF(origin.x() + item.x, origin.y() + item.y, 110, 14),
+                 Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(item.text), f,
+                 QColor(244, 244, 244));
+    }
+}
+
+QImage labelled(const QImage& image, const QString& label, int scale) {
+    const int w = std::max(image.width() * scale, 120);
+    QImage out(w, image.height() * scale + 18, QImage::Format_RGB32);
+    out.fill(QColor(60, 62, 70));
+    QPainter p(&out);
+    drawText(p, QRectF(0, 0, w, 16), Qt::AlignLeft | Qt::AlignVCenter,
+             QString("%1  %2x%3%4")
+                 .arg(label)
+                 .arg(image.width())
+                 .arg(image.height())
+                 .arg(scale > 1 ? QString("  (x%1)").arg(scale) : QString()),
+             font(FontKind::Sans, 11), QColor(230, 230, 230));
+    p.drawImage(QRect(0, 18, image.width() * scale, image.height() * scale), image);
+    return out;
+}
+
+// Lays the tiles out in rows no wider than maxWidth.
+QImage sheet(const std::vector<QImage>& tiles, int maxWidth) {
+    const int gap = 12;
+    int x = gap;
+    int y = gap;
+    int rowHeight = 0;
+    int width = 0;
+    std::vector<QPoint> places;
+    for (const QImage& t : tiles) {
+        if (x + t.width() + gap > maxWidth && x > gap) {
+            x = gap;
+            y += rowHeight + gap;
+            rowHeight = 0;
+        }
+        places.emplace_back(x, y);
+        x += t.width() + gap;
+        width = std::max(width, x);
+        rowHeight = std::max(rowHeight, t.height());
+    }
+    QImage out(width, y + rowHeight + gap, QImage::Format_RGB32);
+    out.fill(QColor(40, 42, 48));
+    QPainter p(&out);
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        p.drawImage(places[i], tiles[i]);
+    }
+    return out;
+}
+
+}  // namespace
+
+bool writeContactSheets(const std::vector<Picture>& decoded, const QString& prefix) {
+    std::vector<QImage> windows;
+    windows.push_back(
+        labelled(composeGame(decoded, 6, 6, 7, false), "game 6 fields, 6 colours", 1));
+    windows.push_back(labelled(composeGame(decoded, 8, 8, 12, true), "lost game 8/8", 1));
+    windows.push_back(
+        labelled(composeGame(decoded, 4, 5, 3, false), "game 4 fields, 5 colours", 1));
+    windows.push_back(
+        labelled(findPicture(decoded, "GLOWNY"), "GLOWNY (before the first game)", 1));
+    {
+        QImage w = composeGame(decoded, 5, 7, 5, false);
+        QPainter p(&w);
+        p.drawImage(62, 79, findPicture(decoded, "MENUPLIK"));
+        drawMenuTexts(p, QPoint(62, 79));
+        p.drawImage(162, 162, findPicture(decoded, "GRATULACJE"));
+        windows.push_back(labelled(w, "menu GRA + win screen", 1));
+    }
+    {
+        QImage w = findPicture(decoded, "GLOWNY").copy();
+        QPainter p(&w);
+        p.drawImage(162, 162, findPicture(decoded, "USTAWIENIA"));
+        const QFont f = font(FontKind::Sans, 11);
+        drawText(p, QRectF(162 + 207, 162 + 62, 110, 15), Qt::AlignLeft | Qt::AlignVCenter,
+                 QString::fromUtf8("6 pól - beniamin"), f, Qt::black);
+        drawText(p, QRectF(162 + 207, 162 + 92, 110, 15), Qt::AlignLeft | Qt::AlignVCenter,
+                 QString::fromUtf8("6 kolorów"), f, Qt::black);
+        drawText(p, QRectF(162 + 253, 162 + 120, 60, 15), Qt::AlignLeft | Qt::AlignVCenter, "nie",
+                 f, Qt::black);
+        QImage box = findPicture(decoded, "OKNOWARNING").copy();
+        {
+            QPainter b(&box);
+            b.drawImage(12, 4, findPicture(decoded, "IKOINFO"));
+            b.drawImage(63, 116, findPicture(decoded, "BUTTAKAKT"));
+            b.drawImage(156, 116, findPicture(decoded, "BUTNIE"));
+            b.drawImage(248, 116, findPicture(decoded, "BUTANULUJ"));
+            drawText(b, QRectF(17, 51, 313, 53), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     QString::fromUtf8("Czy chcesz porzucić trwającą rozgrywkę?"),
+                     font(FontKind::Sans, 12), QColor(68, 68, 68));
+        }
+        p.drawImage(340, 40, box);
+        windows.push_back(labelled(w, "settings + question box", 1));
+    }
+
+    std::vector<QImage> catalogue;
+    for (const Picture& pic : decoded) {
+        if (pic.name == "GLOWNY") {
+            continue;
+        }
+        int scale = 1;
+        if (pic.image.width() <= 42) {
+            scale = 3;
+        } else if (pic.name == "KULKI28") {
+            scale = 3;
+        }
+        catalogue.push_back(labelled(pic.image, pic.name, scale));
+    }
+    return sheet(windows, 1600).save(prefix + "-windows.png") &&
+           sheet(catalogue, 1600).save(prefix + "-catalogue.png");
+}
+
+}  // namespace assetgen

@@ -1,0 +1,690 @@
+#include "tools/assetgen/Pictures.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <array>
+#include <cmath>
+
+#include "core/BoardGeometry.h"
+#include "tools/assetgen/Art.h"
+
+namespace assetgen {
+
+namespace {
+
+// Main-window places the skin must line up with (client pixels).
+const QRect TitleStripLabel(16, 16, 633, 25);
+const QRectF MinimiseGlyph(672, 23, 20, 17);
+const QRectF CloseGlyph(698, 22, 20, 17);
+const QRectF MenuGra(51, 52, 60, 17);
+const QRectF MenuUstawienia(113, 52, 99, 17);
+const QRectF MenuPomoc(223, 52, 72, 17);
+const QRect BoardPanel(51, 80, 640, 448);
+const QRect PalettePanel(73, 527, 281, 47);
+const QRect CheckPanel(478, 527, 135, 47);
+const QRectF CheckLabel(19, 10, 97, 24);  // inside the check panel
+
+// Message-box places.
+const QRect IconPlace(12, 4, 42, 43);
+const QRectF BoxClose(323, 8, 17, 17);
+const QRect ButtonPlace(63, 116, 88, 26);
+
+// The screens' close hot spot.
+const QRectF ScreenClose(372, 13, 17, 17);
+
+// Peg-strip cells and balls.
+constexpr int Cell = 28;
+constexpr double BallRadius = 12.5;   // 25 px across: two free pixels at each side of a zone
+constexpr double MarkerRadius = 6.5;  // 13 px across
+const QColor ExactMarker(30, 30, 36);
+const QColor ColourMarker(255, 238, 150);
+
+QImage blank(int w, int h, const QColor& fill) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(fill);
+    return img;
+}
+
+// A tiny version of the emblem for title strips.
+void paintMiniEmblem(QPainter& p, QPointF c, double r) {
+    const double small = r * 0.34;
+    for (int i = 0; i < 4; ++i) {
+        const double a = -M_PI / 4 + i * M_PI / 2;
+        const int colour = std::array<int, 4>{1, 4, 3, 2}[static_cast<std::size_t>(i)];
+        drawBall(p, c + QPointF(std::cos(a), std::sin(a)) * (r - small), small, pegColour(colour));
+    }
+}
+
+// --- main window ------------------------------------------------------------------------------
+
+QImage makeMainSkin() {
+    QImage img = blank(743, 588, scheme::Deep);
+    QPainter p(&img);
+    smooth(p);
+    paintAbstractBackground(p, QRectF(0, 0, 743, 588), 11, 16);
+
+    // Title strip with the glyphs at its right end.
+    paintTitleStrip(p, QRectF(10, 12, 723, 36), QString(), 0, 0);
+    paintMiniEmblem(p, QPointF(31, 30), 11);
+    drawText(p, QRectF(50, 12, 400, 36), Qt::AlignLeft | Qt::AlignVCenter, "Glowolamacz 2.0",
+             font(FontKind::SansBold, 15), scheme::Text, true);
+    drawText(p, QRectF(QPointF(TitleStripLabel.left(), 12), QPointF(660, 48)),
+             Qt::AlignRight | Qt::AlignVCenter, QString::fromUtf8("gra logiczna"),
+             font(FontKind::Sans, 11), scheme::TextDim);
+    paintMinimiseGlyph(p, MinimiseGlyph);
+    paintCloseGlyph(p, CloseGlyph);
+
+    // Menu bar: a plain dark band, so that the hidden-code text drawn at its right reads well.
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRect(10, 50, 723, 24), QColor(7, 17, 44));
+    p.setPen(QColor(46, 74, 140));
+    p.drawLine(10, 50, 732, 50);
+    p.drawLine(10, 73, 732, 73);
+    p.setPen(QColor(40, 64, 124));
+    p.drawLine(112, 54, 112, 69);
+    p.drawLine(217, 54, 217, 69);
+    p.drawLine(300, 54, 300, 69);
+    p.restore();
+    const QFont menuFont = font(FontKind::SansBold, 11.5);
+    drawText(p, MenuGra, Qt::AlignCenter, "GRA", menuFont, scheme::Text);
+    drawText(p, MenuUstawienia, Qt::AlignCenter, "USTAWIENIA", menuFont, scheme::Text);
+    drawText(p, MenuPomoc, Qt::AlignCenter, "POMOC", menuFont, scheme::Text);
+
+    // The board well: a framed panel whose frame runs just outside the board picture. Before the
+    // first game it greets the player.
+    paintFramedPanel(p, BoardPanel.adjusted(-1, -1, 1, 1), 150);
+    paintEmblem(p, QPointF(371, 214), 78);
+    drawText(p, QRectF(51, 306, 640, 44), Qt::AlignCenter, "Glowolamacz 2.0",
+             font(FontKind::SansBold, 32), scheme::Text, true);
+    drawText(p, QRectF(51, 348, 640, 24), Qt::AlignCenter,
+             QString::fromUtf8("Odgadnij ukryty układ kolorów w dwunastu próbach."),
+             font(FontKind::Sans, 14), scheme::TextDim, true);
+
+    // Key hints on a soft plate.
+    p.save();
+    p.setPen(QPen(QColor(110, 140, 214, 120), 1.0));
+    p.setBrush(QColor(6, 14, 38, 150));
+    p.drawRoundedRect(QRectF(211.5, 392.5, 320, 86), 10, 10);
+    p.restore();
+    const QFont keyFont = font(FontKind::SansBold, 14);
+    const QFont hintFont = font(FontKind::Sans, 14);
+    const struct {
+        const char* key;
+        const char* text;
+        bool accent;
+    } hints[] = {
+        {"F2", "nowa gra", true},
+        {"F1", "pomoc", false},
+        {"USTAWIENIA", "pola i kolory", false},
+    };
+    double y = 398;
+    for (const auto& h : hints) {
+        drawText(p, QRectF(221, y, 128, 24), Qt::AlignRight | Qt::AlignVCenter,
+                 QString::fromUtf8(h.key), keyFont, h.accent ? scheme::Yellow : scheme::Text, true);
+        drawText(p, QRectF(356, y, 20, 24), Qt::AlignCenter, QString::fromUtf8("—"), hintFont,
+                 scheme::TextDim);
+        drawText(p, QRectF(383, y, 150, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                 QString::fromUtf8(h.text), hintFont, h.accent ? scheme::Yellow : scheme::Text,
+                 true);
+        y += 25;
+    }
+
+    // Bottom bar under the board, behind the palette and the check button.
+    p.save();
+    QLinearGradient bar(QPointF(0, 529), QPointF(0, 584));
+    bar.setColorAt(0.0, QColor(8, 19, 48, 200));
+    bar.setColorAt(1.0, QColor(5, 12, 32, 230));
+    p.fillRect(QRect(10, 529, 723, 51), bar);
+    p.restore();
+    drawText(p, QRectF(620, 548, 110, 30), Qt::AlignRight | Qt::AlignVCenter,
+             QString::fromUtf8("wersja 2.0"), font(FontKind::Sans, 10.5), QColor(96, 120, 176));
+
+    p.end();
+    QPainter border(&img);
+    paintWindowBorder(border, img.size());
+    return img;
+}
+
+QImage makeCheckButton(const QImage& skin) {
+    QImage img = crop(skin, CheckPanel);
+    QPainter p(&img);
+    smooth(p);
+    const QRectF button = CheckLabel.adjusted(-2, -2, 2, 2);
+    // Shadow under the button.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 90));
+    p.drawRoundedRect(button.translated(1.5, 2.0), 6, 6);
+    paintYellowButton(p, button, QString::fromUtf8("SPRAWDŹ"), 14, false, false);
+    return img;
+}
+
+// --- board ----------------------------------------------------------------------------------
+
+int attemptFrameLeft(int fieldCount) {
+    return AttemptFieldLeft(fieldCount, 1) - 19;
+}
+constexpr int AttemptFrameRight = 312;
+constexpr int ScoringFrameLeft = 325;
+int scoringFrameRight(int fieldCount) {
+    return ScoringFieldLeft(fieldCount) + FieldSize + 18;
+}
+constexpr int FrameTop = 5;
+constexpr int FrameBottom = 441;
+
+// A recessed socket exactly under a field, so that a field image covers it completely.
+void paintSocket(QPainter& p, int x, int y) {
+    p.save();
+    smooth(p);
+    const QRectF r(x + 0.5, y + 0.5, FieldSize - 1, FieldSize - 1);
+    QLinearGradient g(r.topLeft(), r.bottomRight());
+    g.setColorAt(0.0, QColor(6, 14, 36));
+    g.setColorAt(1.0, QColor(16, 34, 78));
+    p.setBrush(g);
+    p.setPen(QPen(QColor(60, 92, 168, 150), 1.0));
+    p.drawRoundedRect(r, 6, 6);
+    p.setPen(QPen(QColor(0, 0, 0, 110), 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 5, 5);
+    p.restore();
+}
+
+QImage makeBoard(int fieldCount) {
+    QImage img = blank(BoardWidth, BoardHeight, scheme::Deep);
+    QPainter p(&img);
+    smooth(p);
+    paintAbstractBackground(p, QRectF(0, 0, BoardWidth, BoardHeight), 29, 14);
+
+    const QRect attempt(QPoint(attemptFrameLeft(fieldCount), FrameTop),
+                        QPoint(AttemptFrameRight, FrameBottom));
+    const QRect scoring(QPoint(ScoringFrameLeft, FrameTop),
+                        QPoint(scoringFrameRight(fieldCount), FrameBottom));
+    // Soft shadow around both panels.
+    p.save();
+    p.setPen(Qt::NoPen);
+    for (int i = 4; i >= 1; --i) {
+        p.setBrush(QColor(0, 0, 0, 18));
+        p.drawRoundedRect(QRectF(attempt).adjusted(-i, -i + 2, i, i + 2), i + 2, i + 2);
+        p.drawRoundedRect(QRectF(scoring).adjusted(-i, -i + 2, i, i + 2), i + 2, i + 2);
+    }
+    p.restore();
+    paintFramedPanel(p, attempt);
+    paintFramedPanel(p, scoring);
+
+    const QFont numberFont = font(FontKind::Condensed, 10);
+    for (int row = 1; row <= MaxAttemptRows; ++row) {
+        for (int f = 1; f <= fieldCount; ++f) {
+            paintSocket(p, AttemptFieldLeft(fieldCount, f), RowTop(row));
+            paintSocket(p, ScoringFieldLeft(f), RowTop(row));
+        }
+        // Row number in the margin right of the last field.
+        drawText(p, QRectF(296, RowTop(row), 16, FieldSize), Qt::AlignCenter, QString::number(row),
+                 numberFont, QColor(104, 130, 190));
+    }
+    return img;
+}
+
+// --- palette and pegs -----------------------------------------------------------------------
+
+QImage makePegStrip() {
+    QImage img = blank(10 * Cell, Cell, Qt::white);
+    QPainter p(&img);
+    smooth(p);
+    for (int n = 1; n <= 10; ++n) {
+        const QRect cell((n - 1) * Cell, 0, Cell, Cell);
+        p.save();
+        p.setClipRect(cell);
+        if (n <= 8) {
+            drawBall(p, QPointF(cell.left() + 14, 14), BallRadius, pegColour(n));
+        } else {
+            // Markers land one pixel right of a field's edge: centring them half a pixel to
+            // the right keeps them centred both in the cell and in the field.
+            drawBall(p, QPointF(cell.left() + 14.5, 14), MarkerRadius,
+                     n == 9 ? ExactMarker : ColourMarker);
+        }
+        p.restore();
+    }
+    return img;
+}
+
+QImage makePalette(int colourCount, const QImage& skin) {
+    QImage img = crop(skin, PalettePanel);
+    QPainter p(&img);
+    smooth(p);
+    const int zoneStart = PaletteZoneStart(colourCount);
+    const QRectF tray(zoneStart - 5.5, 5.5, 266.5 - (zoneStart - 5.5), 36);
+    QLinearGradient g(tray.topLeft(), tray.bottomLeft());
+    g.setColorAt(0.0, QColor(5, 11, 30));
+    g.setColorAt(1.0, QColor(14, 30, 72));
+    p.setBrush(g);
+    p.setPen(QPen(scheme::Frame, 1.0));
+    p.drawRoundedRect(tray, 12, 12);
+    for (int j = 1; j <= colourCount; ++j) {
+        drawBall(p, QPointF(zoneStart + PalettePitch * (j - 1) + 15, 23), BallRadius, pegColour(j));
+    }
+    return img;
+}
+
+QImage makeField(bool highlighted) {
+    QImage img = blank(FieldSize, FieldSize, Qt::white);
+    QPainter p(&img);
+    p.setPen(highlighted ? QColor(226, 150, 0) : scheme::FieldFrame);
+    p.drawRect(0, 0, FieldSize - 1, FieldSize - 1);
+    p.setPen(highlighted ? QColor(255, 214, 60) : QColor(212, 220, 238));
+    p.drawRect(1, 1, FieldSize - 3, FieldSize - 3);
+    return img;
+}
+
+// --- message box ----------------------------------------------------------------------------
+
+QImage makeMessageBox() {
+    QImage img = blank(350, 150, Qt::white);
+    QPainter p(&img);
+    smooth(p);
+    QLinearGradient body(QPointF(0, 0), QPointF(0, 150));
+    body.setColorAt(0.0, QColor(255, 255, 255));
+    body.setColorAt(1.0, QColor(240, 243, 250));
+    p.fillRect(img.rect(), body);
+
+    // Yellow rounded title strip.
+    const QRectF strip(4.5, 4.5, 341, 29);
+    QLinearGradient g(strip.topLeft(), strip.bottomLeft());
+    g.setColorAt(0.0, QColor(255, 232, 130));
+    g.setColorAt(0.5, QColor(255, 212, 60));
+    g.setColorAt(1.0, QColor(244, 186, 24));
+    p.setBrush(g);
+    p.setPen(QPen(scheme::YellowDark, 1.0));
+    p.drawRoundedRect(strip, 8, 8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 80));
+    p.drawRoundedRect(QRectF(7, 6, 336, 12), 6, 6);
+    drawText(p, QRectF(62, 4, 250, 30), Qt::AlignLeft | Qt::AlignVCenter, "Glowolamacz 2.0",
+             font(FontKind::SansBold, 12.5), scheme::Ink);
+    paintCloseGlyph(p, BoxClose);
+
+    // A hairline between the text and the buttons.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(218, 224, 238));
+    p.drawLine(14, 109, 335, 109);
+    p.end();
+
+    QPainter border(&img);
+    border.setPen(QColor(120, 134, 172));
+    border.drawRect(0, 0, 349, 149);
+    return img;
+}
+
+QImage makeIcon(QChar glyph, const QImage& box) {
+    QImage img = crop(box, IconPlace);
+    QPainter p(&img);
+    smooth(p);
+    const QRectF tile(1.5, 1.5, 38, 39);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 60));
+    p.drawRoundedRect(tile.translated(1, 1.5), 7, 7);
+    QLinearGradient g(tile.topLeft(), tile.bottomLeft());
+    g.setColorAt(0.0, QColor(255, 214, 72));
+    g.setColorAt(1.0, QColor(238, 160, 0));
+    p.setBrush(g);
+    p.setPen(QPen(QColor(164, 104, 0), 1.0));
+    p.drawRoundedRect(tile, 7, 7);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 70));
+    p.drawRoundedRect(QRectF(3.5, 3, 34, 14), 5, 5);
+
+    const QPointF c = tile.center();
+    QRadialGradient disc(c, 14, c + QPointF(-4, -5));
+    disc.setColorAt(0.0, QColor(255, 255, 255));
+    disc.setColorAt(1.0, QColor(226, 232, 246));
+    p.setBrush(disc);
+    p.setPen(QPen(QColor(170, 118, 10), 1.0));
+    p.drawEllipse(c, 13.5, 13.5);
+    const QColor ink = glyph == '!' ? QColor(196, 30, 30) : QColor(24, 52, 128);
+    drawText(p, QRectF(c.x() - 14, c.y() - 14, 28, 28), Qt::AlignCenter, QString(glyph),
+             font(glyph == 'i' ? FontKind::SansBold : FontKind::SansBold, 21), ink);
+    return img;
+}
+
+QImage makeBoxButton(const QString& caption, bool selected, const QImage& box) {
+    QImage img = crop(box, ButtonPlace);
+    QPainter p(&img);
+    paintYellowButton(p, QRectF(0, 0, ButtonPlace.width(), ButtonPlace.height()), caption, 12, true,
+                      selected);
+    return img;
+}
+
+// --- drop-down panels -----------------------------------------------------------------------
+
+QImage makeMenuPanel() {
+    QImage img = blank(133, 115, scheme::Navy);
+    QPainter p(&img);
+    QLinearGradient g(QPointF(0, 0), QPointF(0, 115));
+    g.setColorAt(0.0, QColor(22, 46, 104));
+    g.setColorAt(1.0, QColor(11, 25, 62));
+    p.fillRect(img.rect(), g);
+    p.setPen(scheme::Frame);
+    p.drawRect(0, 0, 132, 114);
+    p.setPen(QColor(5, 12, 34));
+    p.drawRect(1, 1, 130, 112);
+    p.setPen(QColor(255, 255, 255, 28));
+    p.drawLine(2, 2, 130, 2);
+    return img;
+}
+
+// --- dialogs and screens --------------------------------------------------------------------
+
+// The common look of the 404 x 228 windows: abstract background, border and a title strip.
+QImage makeDialogBase(const QString& title, std::uint32_t seed, bool closeGlyph) {
+    QImage img = blank(404, 228, scheme::Deep);
+    QPainter p(&img);
+    smooth(p);
+    paintAbstractBackground(p, QRectF(0, 0, 404, 228), seed, 7);
+    paintTitleStrip(p, QRectF(8, 8, 388, 28), QString(), 0, 0);
+    paintMiniEmblem(p, QPointF(25, 22), 9);
+    drawText(p, QRectF(41, 8, 300, 28), Qt::AlignLeft | Qt::AlignVCenter, title,
+             font(FontKind::SansBold, 13), scheme::Text, true);
+    if (closeGlyph) {
+        paintCloseGlyph(p, ScreenClose);
+    }
+    p.end();
+    QPainter border(&img);
+    paintWindowBorder(border, img.size());
+    return img;
+}
+
+// A white field with its drop-down arrow: the combo box's white panel lies inside it and the
+// arrow button sits exactly under the arrow label.
+void paintComboField(QPainter& p, const QRectF& box, const QRectF& arrow) {
+    p.save();
+    smooth(p);
+    p.setBrush(Qt::white);
+    p.setPen(QPen(QColor(96, 128, 204), 1.0));
+    p.drawRoundedRect(box, 3, 3);
+    QLinearGradient g(arrow.topLeft(), arrow.bottomLeft());
+    g.setColorAt(0.0, QColor(236, 242, 255));
+    g.setColorAt(1.0, QColor(190, 206, 240));
+    p.setBrush(g);
+    p.setPen(QPen(QColor(110, 140, 206), 1.0));
+    p.drawRoundedRect(arrow.adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
+    const QPointF c = arrow.center() + QPointF(0, 1);
+    QPainterPath tri;
+    tri.moveTo(c + QPointF(-4, -2.5));
+    tri.lineTo(c + QPointF(4, -2.5));
+    tri.lineTo(c + QPointF(0, 2.5));
+    tri.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(24, 48, 112));
+    p.drawPath(tri);
+    p.restore();
+}
+
+QImage makeSettings() {
+    QImage img = makeDialogBase("USTAWIENIA", 41, false);
+    QPainter p(&img);
+    smooth(p);
+    paintFramedPanel(p, QRect(12, 46, 380, 104), 200);
+
+    const QFont caption = font(FontKind::Sans, 13);
+    drawText(p, QRectF(30, 61, 168, 17), Qt::AlignLeft | Qt::AlignVCenter,
+             QString::fromUtf8("Ilość pól"), caption, scheme::Text, true);
+    drawText(p, QRectF(30, 90, 168, 17), Qt::AlignLeft | Qt::AlignVCenter,
+             QString::fromUtf8("Ilość kolorów"), caption, scheme::Text, true);
+    drawText(p, QRectF(30, 119, 215, 17), Qt::AlignLeft | Qt::AlignVCenter,
+             QString::fromUtf8("Kolory mogą się powtarzać"), caption, scheme::Text, true);
+
+    paintComboField(p, QRectF(202.5, 59.5, 137, 20), QRectF(321, 63, 15, 14));
+    paintComboField(p, QRectF(202.5, 88.5, 138, 20), QRectF(322, 91, 15, 14));
+    paintComboField(p, QRectF(248.5, 117.5, 91, 20), QRectF(321, 120, 15, 14));
+
+    drawText(p, QRectF(12, 151, 380, 20), Qt::AlignCenter,
+             QString::fromUtf8("Bez powtórzeń kolorów musi być co najmniej tyle, co pól."),
+             font(FontKind::Sans, 10.5), scheme::TextDim);
+
+    for (const auto& [x, text] : {std::pair{117.0, "ANULUJ"}, std::pair{256.0, "WPROWADŹ"}}) {
+        const QRectF button(x - 2, 175, 109, 22);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 90));
+        p.drawRoundedRect(button.translated(1.5, 2), 5, 5);
+        paintYellowButton(p, button, QString::fromUtf8(text), 12, false, false);
+    }
+    return img;
+}
+
+void paintFace(QPainter& p, QPointF c, double r, bool happy) {
+    p.save();
+    smooth(p);
+    // Shadow.
+    QRadialGradient shadow(c + QPointF(3, 6), r + 6);
+    shadow.setColorAt(0.8, QColor(0, 0, 0, 90));
+    shadow.setColorAt(1.0, QColor(0, 0, 0, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(shadow);
+    p.drawEllipse(c + QPointF(3, 6), r + 6, r + 6);
+
+    const QColor base = happy ? QColor(255, 204, 36) : QColor(64, 128, 232);
+    const QColor light = happy ? QColor(255, 246, 170) : QColor(176, 214, 255);
+    const QColor dark = happy ? QColor(212, 132, 0) : QColor(24, 60, 150);
+    QRadialGradient body(c, r, c + QPointF(-0.35 * r, -0.4 * r));
+    body.setColorAt(0.0, light);
+    body.setColorAt(0.5, base);
+    body.setColorAt(1.0, dark);
+    p.setBrush(body);
+    p.setPen(QPen(mix(dark, QColor(0, 0, 0), 0.3), 1.5));
+    p.drawEllipse(c, r - 1, r - 1);
+
+    const QColor ink = happy ? QColor(70, 40, 0) : QColor(8, 22, 66);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    const double eyeY = c.y() - 0.22 * r;
+    const double eyeDx = 0.32 * r;
+    if (happy) {
+        p.drawEllipse(QPointF(c.x() - eyeDx, eyeY), 0.09 * r, 0.15 * r);
+        p.drawEllipse(QPointF(c.x() + eyeDx, eyeY), 0.09 * r, 0.15 * r);
+    } else {
+        // Sad eyes with drooping brows.
+        p.drawEllipse(QPointF(c.x() - eyeDx, eyeY + 0.04 * r), 0.08 * r, 0.12 * r);
+        p.drawEllipse(QPointF(c.x() + eyeDx, eyeY + 0.04 * r), 0.08 * r, 0.12 * r);
+        p.setPen(QPen(ink, 0.05 * r, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(c.x() - eyeDx - 0.14 * r, eyeY - 0.16 * r),
+                   QPointF(c.x() - eyeDx + 0.12 * r, eyeY - 0.26 * r));
+        p.drawLine(QPointF(c.x() + eyeDx + 0.14 * r, eyeY - 0.16 * r),
+                   QPointF(c.x() + eyeDx - 0.12 * r, eyeY - 0.26 * r));
+    }
+    QPen mouth(ink, 0.075 * r, Qt::SolidLine, Qt::RoundCap);
+    p.setPen(mouth);
+    p.setBrush(Qt::NoBrush);
+    if (happy) {
+        const QRectF arc(c.x() - 0.52 * r, c.y() - 0.42 * r, 1.04 * r, 0.92 * r);
+        p.drawArc(arc, 200 * 16, 140 * 16);
+        // Rosy cheeks.
+        p.setPen(Qt::NoPen);
+        for (const double side : {-1.0, 1.0}) {
+            QRadialGradient cheek(QPointF(c.x() + side * 0.58 * r, c.y() + 0.16 * r), 0.16 * r);
+            cheek.setColorAt(0.0, QColor(255, 120, 60, 110));
+            cheek.setColorAt(1.0, QColor(255, 120, 60, 0));
+            p.setBrush(cheek);
+            p.drawEllipse(QPointF(c.x() + side * 0.58 * r, c.y() + 0.16 * r), 0.16 * r, 0.16 * r);
+        }
+    } else {
+        const QRectF arc(c.x() - 0.38 * r, c.y() + 0.28 * r, 0.76 * r, 0.6 * r);
+        p.drawArc(arc, 30 * 16, 120 * 16);
+        // A tear.
+        p.setPen(Qt::NoPen);
+        QPainterPath tear;
+        const QPointF t(c.x() + eyeDx + 0.02 * r, eyeY + 0.22 * r);
+        tear.moveTo(t);
+        tear.cubicTo(t + QPointF(-0.1 * r, 0.18 * r), t + QPointF(-0.08 * r, 0.3 * r),
+                     t + QPointF(0, 0.3 * r));
+        tear.cubicTo(t + QPointF(0.08 * r, 0.3 * r), t + QPointF(0.1 * r, 0.18 * r), t);
+        QLinearGradient tg(t, t + QPointF(0, 0.3 * r));
+        tg.setColorAt(0.0, QColor(230, 246, 255, 220));
+        tg.setColorAt(1.0, QColor(140, 200, 255, 240));
+        p.setBrush(tg);
+        p.drawPath(tear);
+    }
+    // Gloss.
+    QRadialGradient spec(c + QPointF(-0.38 * r, -0.5 * r), 0.38 * r);
+    spec.setColorAt(0.0, QColor(255, 255, 255, 170));
+    spec.setColorAt(1.0, QColor(255, 255, 255, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(spec);
+    p.drawEllipse(c + QPointF(-0.38 * r, -0.5 * r), 0.42 * r, 0.28 * r);
+    p.restore();
+}
+
+QImage makeEndScreen(bool win) {
+    QImage img = makeDialogBase("KONIEC GRY", win ? 53 : 59, true);
+    QPainter p(&img);
+    smooth(p);
+    paintFace(p, QPointF(98, 134), 64, win);
+    const double left = 186;
+    if (win) {
+        drawText(p, QRectF(left, 82, 206, 34), Qt::AlignLeft | Qt::AlignVCenter, "GRATULACJE.",
+                 font(FontKind::SansBold, 24), scheme::Yellow, true);
+        drawText(p, QRectF(left, 126, 206, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                 QString::fromUtf8("Ukryty układ odgadnięty!"), font(FontKind::Sans, 13.5),
+                 scheme::Text, true);
+        drawText(p, QRectF(left, 148, 206, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                 QString::fromUtf8("Brawo, świetna gra."), font(FontKind::Sans, 13.5), scheme::Text,
+                 true);
+    } else {
+        drawText(p, QRectF(left, 84, 210, 30), Qt::AlignLeft | Qt::AlignVCenter,
+                 QString::fromUtf8("NIESTETY - PRZEGRAŁEŚ."), font(FontKind::CondensedBold, 17),
+                 QColor(150, 196, 255), true);
+        drawText(p, QRectF(left, 126, 206, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                 QString::fromUtf8("Tym razem się nie udało."), font(FontKind::Sans, 13.5),
+                 scheme::Text, true);
+        drawText(p, QRectF(left, 148, 206, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                 QString::fromUtf8("Spróbuj ponownie."), font(FontKind::Sans, 13.5), scheme::Text,
+                 true);
+    }
+    return img;
+}
+
+QImage makeAbout() {
+    QImage img = makeDialogBase("O PROGRAMIE", 67, true);
+    QPainter p(&img);
+    smooth(p);
+    paintEmblem(p, QPointF(98, 132), 58);
+    const double left = 186;
+    drawText(p, QRectF(left, 56, 210, 34), Qt::AlignLeft | Qt::AlignVCenter, "Glowolamacz 2.0",
+             font(FontKind::SansBold, 21), scheme::Yellow, true);
+    drawText(p, QRectF(left, 88, 210, 18), Qt::AlignLeft | Qt::AlignVCenter, "wersja 2.0",
+             font(FontKind::Sans, 12.5), scheme::Text, true);
+    drawText(p, QRectF(left, 114, 210, 17), Qt::AlignLeft | Qt::AlignVCenter,
+             QString::fromUtf8("Gra logiczna: odgadnij ukryty"), font(FontKind::Sans, 11.5),
+             scheme::TextDim, true);
+    drawText(p, QRectF(left, 131, 210, 17), Qt::AlignLeft | Qt::AlignVCenter,
+             QString::fromUtf8("układ kolorów w 12 próbach."), font(FontKind::Sans, 11.5),
+             scheme::TextDim, true);
+    drawText(p, QRectF(left, 158, 210, 20), Qt::AlignLeft | Qt::AlignVCenter, "Tervik",
+             font(FontKind::SansBold, 14), scheme::Text, true);
+    drawText(p, QRectF(200, 196, 190, 20), Qt::AlignRight | Qt::AlignVCenter,
+             QString::fromUtf8("Gdańsk 2026"), font(FontKind::Sans, 12), scheme::TextDim, true);
+    return img;
+}
+
+}  // namespace
+
+std::vector<Picture> makePictures() {
+    std::vector<Picture> out;
+    const QImage skin = makeMainSkin();
+    const QImage box = makeMessageBox();
+    for (int f = 4; f <= 8; ++f) {
+        out.push_back({QString("KOLORY%1").arg(f), makeBoard(f)});
+    }
+    for (int k = 4; k <= 8; ++k) {
+        out.push_back({QString("KULKI%1").arg(k), makePalette(k, skin)});
+    }
+    out.push_back({"KULKI28", makePegStrip()});
+    out.push_back({"POLE", makeField(false)});
+    out.push_back({"POLERED", makeField(true)});
+    out.push_back({"OKNOWARNING", box});
+    out.push_back({"IKOINFO", makeIcon('i', box)});
+    out.push_back({"IKOPYTANIE", makeIcon('?', box)});
+    out.push_back({"IKOUWAGA", makeIcon('!', box)});
+    const std::array<std::pair<const char*, const char*>, 4> buttons{{
+        {"BUTTAK", "TAK"},
+        {"BUTNIE", "NIE"},
+        {"BUTANULUJ", "ANULUJ"},
+        {"BUTZAMKNIJ", "ZAMKNIJ"},
+    }};
+    for (const auto& [name, caption] : buttons) {
+        out.push_back({name, makeBoxButton(caption, false, box)});
+    }
+    for (const auto& [name, caption] : buttons) {
+        out.push_back({QString(name) + "AKT", makeBoxButton(caption, true, box)});
+    }
+    out.push_back({"GLOWNY", skin});
+    out.push_back({"BUTTONY", makeCheckButton(skin)});
+    out.push_back({"MENUPLIK", makeMenuPanel()});
+    out.push_back({"MENUPOMOC", makeMenuPanel()});
+    out.push_back({"USTAWIENIA", makeSettings()});
+    out.push_back({"GRATULACJE", makeEndScreen(true)});
+    out.push_back({"KONDOLENCJE", makeEndScreen(false)});
+    out.push_back({"ABOUT", makeAbout()});
+    return out;
+}
+
+QImage findPicture(const std::vector<Picture>& pictures, const QString& name) {
+    for (const Picture& pic : pictures) {
+        if (pic.name == name) {
+            return pic.image;
+        }
+    }
+    return {};
+}
+
+QImage composeGame(const std::vector<Picture>& pictures, int fieldCount, int colourCount, int rows,
+                   bool lost) {
+    QImage window = findPicture(pictures, "GLOWNY").copy();
+    QImage board = findPicture(pictures, QString("KOLORY%1").arg(fieldCount)).copy();
+    const QImage pegs = findPicture(pictures, "KULKI28");
+    const QImage field = findPicture(pictures, "POLE");
+    const QImage cursor = findPicture(pictures, "POLERED");
+    {
+        QPainter p(&board);
+        auto peg = [&](int colour, int x, int y) {
+            p.drawImage(QPoint(x, y), pegs, QRect((colour - 1) * Cell, 0, Cell, Cell));
+        };
+        Lcg rng(static_cast<std::uint32_t>(fieldCount * 131 + colourCount * 7 + rows));
+        for (int row = 1; row <= rows; ++row) {
+            const bool current = row == rows && !lost;
+            for (int f = 1; f <= fieldCount; ++f) {
+                p.drawImage(AttemptFieldLeft(fieldCount, f), RowTop(row),
+                            current && f == fieldCount - 1 ? cursor : field);
+                if (!current || f < fieldCount - 1) {
+                    peg(1 + static_cast<int>(rng.next() * colourCount), PegLeft(fieldCount, f),
+                        PegTop(row));
+                }
+            }
+            if (current) {
+                continue;
+            }
+            for (int k = 1; k <= fieldCount; ++k) {
+                p.drawImage(ScoringFieldLeft(k), RowTop(row), field);
+            }
+            const int exact = static_cast<int>(rng.next() * fieldCount * 0.6);
+            const int colourOnly = static_cast<int>(rng.next() * (fieldCount - exact));
+            for (int k = 1; k <= exact + colourOnly; ++k) {
+                peg(k <= exact ? 9 : 10, MarkerLeft(k), PegTop(row));
+            }
+        }
+        if (lost) {
+            for (int k = 1; k <= fieldCount; ++k) {
+                p.drawImage(ScoringFieldLeft(k), RowTop(12), field);
+                peg(1 + (k * 3) % colourCount, RevealedPegLeft(k), RevealedPegTop);
+            }
+        }
+    }
+    QPainter p(&window);
+    p.drawImage(BoardPanel.topLeft(), board);
+    p.drawImage(PalettePanel.topLeft(), findPicture(pictures, QString("KULKI%1").arg(colourCount)));
+    p.drawImage(CheckPanel.topLeft(), findPicture(pictures, "BUTTONY"));
+    return window;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,89 @@
+// glow_assetgen: paints every embedded picture, synthesises the two sounds and the pictures of
+// the help pages, byte for byte the same on every run.
+//
+//   glow_assetgen <resources folder> [--contact-sheet <prefix>]
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+#include "tools/assetgen/Art.h"
+#include "tools/assetgen/ContactSheet.h"
+#include "tools/assetgen/Encoders.h"
+#include "tools/assetgen/Pictures.h"
+#include "tools/assetgen/Sounds.h"
+
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: glow_assetgen <resources folder> [--contact-sheet <prefix>]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Painting needs fonts but no screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 2 && !(args.size() == 4 && args[2] == "--contact-sheet")) {
+        return usage();
+    }
+    if (!assetgen::loadFonts()) {
+        std::fprintf(stderr, "the DejaVu fonts are missing (package fonts-dejavu-core)\n");
+        return 1;
+    }
+    const QDir root(args[1]);
+    for (const char* sub : {"images", "sounds", "Pomoc"}) {
+        if (!root.mkpath(sub)) {
+            std::fprintf(stderr, "cannot create %s\n", sub);
+            return 1;
+        }
+    }
+
+    using namespace assetgen;
+    const std::vector<Picture> pictures = makePictures();
+    std::vector<Picture> decoded;
+    for (const Picture& pic : pictures) {
+        const QByteArray jpeg = encodeJpeg(pic.image);
+        if (jpeg.isEmpty() || !writeFile(root.filePath("images/" + pic.name + ".jpg"), jpeg)) {
+            return 1;
+        }
+        decoded.push_back({pic.name, QImage::fromData(jpeg, "JPG")});
+    }
+
+    // Pictures of the help pages: a game in progress and a close look at scored rows.
+    const QImage game = composeGame(decoded, 6, 6, 6, false);
+    const QImage rows = composeGame(decoded, 5, 6, 4, false).copy(QRect(51 + 70, 80, 530, 156));
+    if (!writeFile(root.filePath("Pomoc/okno.jpg"), encodeJpeg(game)) ||
+        !writeFile(root.filePath("Pomoc/przyklad.jpg"), encodeJpeg(rows))) {
+        return 1;
+    }
+
+    if (!writeFile(root.filePath("sounds/LOSOWANIE.wav"),
+                   encodeWave(makeShuffleChime(), SoundRate)) ||
+        !writeFile(root.filePath("sounds/PRZEGRAL.wav"),
+                   encodeWave(makeSoftLowTone(), SoundRate))) {
+        return 1;
+    }
+
+    if (args.size() == 4 && !writeContactSheets(decoded, args[3])) {
+        std::fprintf(stderr, "cannot write the contact sheets\n");
+        return 1;
+    }
+    return 0;
+}
