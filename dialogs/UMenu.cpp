@@ -3,11 +3,15 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "dialogs/UWarning.h"
+#include <algorithm>
+#include <iterator>
+
+#include "dialogs/SkinControls.h"
 
 namespace {
 
@@ -18,6 +22,7 @@ constexpr QPoint GameMenuOffset{62, 79};
 constexpr QPoint HelpMenuOffset{232, 79};
 
 const QString Separator = QString(20, u'_');
+constexpr int MinFontStretch = 75;  // percent; narrower would be hard to read
 
 struct LabelSpec {
     const char* name;
@@ -47,6 +52,24 @@ void setTextColour(QLabel* label, const QColor& colour) {
     label->setPalette(palette);
 }
 
+// The captions line their hot keys up with blanks, and the separators span their labels, in
+// the 11-pixel font they were measured in. A wider font standing in for it would cut them off,
+// so the menu's font is narrowed just enough for every caption to fit its label.
+QFont fittingFont(QFont font) {
+    for (int stretch = 100; stretch >= MinFontStretch; --stretch) {
+        font.setStretch(stretch);
+        const QFontMetrics metrics(font);
+        auto fits = [&metrics](const LabelSpec& spec) {
+            return metrics.horizontalAdvance(spec.caption) <= spec.geometry.width();
+        };
+        if (std::all_of(std::begin(GameItems), std::end(GameItems), fits) &&
+            std::all_of(std::begin(HelpItems), std::end(HelpItems), fits)) {
+            break;
+        }
+    }
+    return font;
+}
+
 }  // namespace
 
 TFMenu::TFMenu(MenuHost& host)
@@ -57,26 +80,23 @@ TFMenu::TFMenu(MenuHost& host)
 
     QFont menuFont("MS Sans Serif");
     menuFont.setPixelSize(11);
-    setFont(menuFont);
+    setFont(fittingFont(menuFont));
 
-    auto makePanel = [this](const char* name, const char* pictureName, const char* resource,
-                            QLabel*& picture) {
-        auto* panel = new QWidget(this);
-        panel->setObjectName(name);
-        panel->setGeometry(QRect(QPoint(0, 0), MenuSize));
-        picture = new QLabel(panel);
-        picture->setObjectName(pictureName);
-        picture->setGeometry(QRect(QPoint(0, 0), MenuSize));
-        picture->setPixmap(DialogPicture(resource));
+    auto makePanel = [this](const char* name, const char* pictureName, std::string_view resource,
+                            SkinControl*& picture) {
+        QWidget* panel = MakePanel(this, name, QRect(QPoint(0, 0), MenuSize));
+        picture = new SkinControl(panel, pictureName, QRect(QPoint(0, 0), MenuSize));
+        LoadJpegIntoImage(resource, *picture);
         picture->setMouseTracking(true);
-        picture->setCursor(Qt::ArrowCursor);
-        picture->installEventFilter(this);
+        connect(picture, &SkinControl::mouseMove, this,
+                [this, panel] { hoverItem(panel, nullptr); });
         return panel;
     };
     auto makeItem = [this](QWidget* panel, const LabelSpec& spec) {
         auto* label = new QLabel(spec.caption, panel);
         label->setObjectName(spec.name);
         label->setGeometry(spec.geometry);
+        label->setFocusPolicy(Qt::NoFocus);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setMargin(0);
         label->setIndent(0);
@@ -104,6 +124,8 @@ TFMenu::TFMenu(MenuHost& host)
     LAbout = makeItem(PMenuPomoc, HelpItems[3]);
     PMenuPomoc->hide();
 
+    connect(ImmenuPlik, &SkinControl::clicked, this, &TFMenu::ImmenuPlikClick);
+    connect(ImMenuPomoc, &SkinControl::clicked, this, &TFMenu::ImMenuPomocClick);
     g_menu = this;
 }
 
@@ -213,14 +235,13 @@ void TFMenu::hoverItem(QWidget* panel, QLabel* item) {
 }
 
 bool TFMenu::eventFilter(QObject* watched, QEvent* event) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr) {
+    // Only the item labels are watched.
+    auto* label = qobject_cast<QLabel*>(watched);
+    if (label == nullptr) {
         return false;
     }
     if (event->type() == QEvent::MouseMove) {
-        auto* label = qobject_cast<QLabel*>(widget);
-        const bool isPicture = (widget == ImmenuPlik || widget == ImMenuPomoc);
-        hoverItem(widget->parentWidget(), isPicture ? nullptr : label);
+        hoverItem(label->parentWidget(), label);
         return true;
     }
     if (event->type() == QEvent::MouseButtonPress) {
@@ -230,27 +251,23 @@ bool TFMenu::eventFilter(QObject* watched, QEvent* event) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         // A click: the left button released over the control it was pressed on.
         if (mouse->button() != Qt::LeftButton ||
-            !widget->rect().contains(mouse->position().toPoint())) {
+            !label->rect().contains(mouse->position().toPoint())) {
             return true;
         }
-        if (widget == LNowaGra) {
+        if (label == LNowaGra) {
             LNowaGraClick();
-        } else if (widget == LKontynuacja) {
+        } else if (label == LKontynuacja) {
             LKontynuacjaClick();
-        } else if (widget == LZapisGry) {
+        } else if (label == LZapisGry) {
             LZapisGryClick();
-        } else if (widget == LZamknij) {
+        } else if (label == LZamknij) {
             LZamknijClick();
-        } else if (widget == LPomoc) {
+        } else if (label == LPomoc) {
             LPomocClick();
-        } else if (widget == LStrona) {
+        } else if (label == LStrona) {
             LStronaClick();
-        } else if (widget == LAbout) {
+        } else if (label == LAbout) {
             LAboutClick();
-        } else if (widget == ImmenuPlik) {
-            ImmenuPlikClick();
-        } else if (widget == ImMenuPomoc) {
-            ImMenuPomocClick();
         }
         return true;
     }

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QLabel;
+class SkinControl;
 
 // What the drop-down needs from the main window.
 class MenuHost {
@@ -68,8 +69,8 @@ private:
     void ImmenuPlikClick();
     void ImMenuPomocClick();
 
-    // Hover: `item` takes the hover colour and the other items of its panel the normal colour;
-    // nullptr (the panel's picture) returns them all to normal.
+    // Hover (the items' and the pictures' mouse-move handlers): `item` takes the hover colour
+    // and the other items of its panel the normal colour; nullptr returns them all to normal.
     void hoverItem(QWidget* panel, QLabel* item);
     // Hides the drop-down and lets the main window repaint before a command runs.
     void closeBeforeCommand();
@@ -77,7 +78,7 @@ private:
     MenuHost& m_host;
 
     QWidget* PMenuGra;
-    QLabel* ImmenuPlik;
+    SkinControl* ImmenuPlik;
     QLabel* LNowaGra;
     QLabel* LKontynuacja;
     QLabel* LKreska4;
@@ -86,7 +87,7 @@ private:
     QLabel* LZamknij;
 
     QWidget* PMenuPomoc;
-    QLabel* ImMenuPomoc;
+    SkinControl* ImMenuPomoc;
     QLabel* LPomoc;
     QLabel* LKreska2;
     QLabel* LStrona;

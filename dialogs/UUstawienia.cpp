@@ -7,11 +7,12 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
 
 #include "core/GameEffects.h"
+#include "dialogs/SkinControls.h"
+#include "dialogs/SkinScreen.h"
 #include "dialogs/UWarning.h"
 
 int settingsOutcome = 0;
@@ -21,7 +22,6 @@ namespace {
 TFUstawienia* g_dialog = nullptr;
 
 constexpr QSize DialogSize{404, 228};
-constexpr QPoint DialogOffset{162, 162};
 constexpr int ItemHeight = 13;
 const QColor ItemTextColour{0, 0, 85};
 
@@ -131,18 +131,14 @@ TFUstawienia::TFUstawienia(QWidget* parent)
     dialogFont.setPixelSize(11);
     setFont(dialogFont);
 
-    ImUstawienia = new QLabel(this);
-    ImUstawienia->setObjectName("ImUstawienia");
-    ImUstawienia->setGeometry(QRect(QPoint(0, 0), DialogSize));
-    ImUstawienia->setPixmap(DialogPicture("ustawienia"));
+    ImUstawienia = new SkinControl(this, "ImUstawienia", QRect(QPoint(0, 0), DialogSize));
+    LoadJpegIntoImage("ustawienia", *ImUstawienia);
 
     QComboBox* combos[3] = {};
     QWidget* panels[3] = {};
     for (int i = 0; i < 3; ++i) {
         const ComboSpec& spec = Combos[i];
-        auto* panel = new QWidget(this);
-        panel->setObjectName(spec.panelName);
-        panel->setGeometry(spec.panel);
+        QWidget* panel = MakePanel(this, spec.panelName, spec.panel);
         panel->setAutoFillBackground(true);
         QPalette white = panel->palette();
         white.setColor(QPalette::Window, Qt::white);
@@ -172,20 +168,21 @@ TFUstawienia::TFUstawienia(QWidget* parent)
     PPowtarza = panels[2];
     CPowtarza = combos[2];
 
-    QLabel* labels[5] = {};
+    SkinControl* labels[5] = {};
     for (int i = 0; i < 5; ++i) {
-        auto* label = new QLabel(this);
-        label->setObjectName(Labels[i].name);
-        label->setGeometry(Labels[i].geometry);
-        label->setCursor(Qt::PointingHandCursor);
-        label->installEventFilter(this);
-        labels[i] = label;
+        labels[i] = new SkinControl(this, Labels[i].name, Labels[i].geometry);
+        labels[i]->setHandCursor();
     }
     LWprowadz = labels[0];
     LAnuluj = labels[1];
     LIlePol = labels[2];
     LIleKolorow = labels[3];
     LPowtarza = labels[4];
+    connect(LWprowadz, &SkinControl::clicked, this, &TFUstawienia::LWprowadzClick);
+    connect(LAnuluj, &SkinControl::clicked, this, &TFUstawienia::LAnulujClick);
+    connect(LIlePol, &SkinControl::clicked, this, &TFUstawienia::LIlePolClick);
+    connect(LIleKolorow, &SkinControl::clicked, this, &TFUstawienia::LIleKolorowClick);
+    connect(LPowtarza, &SkinControl::clicked, this, &TFUstawienia::LPowtarzaClick);
 
     g_dialog = this;
 }
@@ -196,13 +193,16 @@ TFUstawienia::~TFUstawienia() {
     }
 }
 
-void TFUstawienia::ShowSettingsDialog(GameState& state, QPoint mainWindowPos) {
+void TFUstawienia::ShowSettingsDialog(GameState& state, const QWidget* mainWindow) {
     m_state = &state;
     const GameSettings& settings = state.settings;
     setDialogIndex(CIloscPol, settings.fieldCount - MinFieldCount);
     setDialogIndex(CIloscKolorow, settings.colourCount - MinColourCount);
     CPowtarza->setCurrentIndex(settings.repeatsAllowed ? RepeatsYes : RepeatsNo);
-    move(mainWindowPos + DialogOffset);
+    // Like the screens: over the main window, but never where it could not be reached.
+    const QPoint origin =
+        mainWindow != nullptr ? mainWindow->pos() : AvailableScreenGeometry(nullptr).topLeft();
+    move(ScreenPosition(origin, AvailableScreenGeometry(mainWindow)));
     CIloscPol->setFocus();
     exec();
     m_state = nullptr;
@@ -264,33 +264,6 @@ void TFUstawienia::reject() {
     QDialog::reject();
 }
 
-bool TFUstawienia::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
-        return true;
-    }
-    if (event->type() != QEvent::MouseButtonRelease) {
-        return false;
-    }
-    auto* label = qobject_cast<QLabel*>(watched);
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    if (label == nullptr || mouse->button() != Qt::LeftButton ||
-        !label->rect().contains(mouse->position().toPoint())) {
-        return true;
-    }
-    if (label == LWprowadz) {
-        LWprowadzClick();
-    } else if (label == LAnuluj) {
-        LAnulujClick();
-    } else if (label == LIlePol) {
-        LIlePolClick();
-    } else if (label == LIleKolorow) {
-        LIleKolorowClick();
-    } else if (label == LPowtarza) {
-        LPowtarzaClick();
-    }
-    return true;
-}
-
 void TFUstawienia::keyPressEvent(QKeyEvent* event) {
     // The dialog ends only through its two buttons: Esc and Enter do nothing here.
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
@@ -305,10 +278,10 @@ TFUstawienia* FUstawienia() {
     return g_dialog;
 }
 
-void ShowSettingsDialog(GameState& state, QPoint mainWindowPos) {
+void ShowSettingsDialog(GameState& state, const QWidget* mainWindow) {
     if (g_dialog == nullptr) {
         settingsOutcome = 0;
         return;
     }
-    g_dialog->ShowSettingsDialog(state, mainWindowPos);
+    g_dialog->ShowSettingsDialog(state, mainWindow);
 }

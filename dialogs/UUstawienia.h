@@ -4,12 +4,11 @@
 // itself whether a running game may be abandoned.
 
 #include <QDialog>
-#include <QPoint>
 
 #include "core/GameState.h"
 
 class QComboBox;
-class QLabel;
+class SkinControl;
 
 // 1 when the dialog last ended with the settings applied, 0 when it ended otherwise (ANULUJ,
 // the answer Nie, or a close by the window system); 0 at program start.
@@ -28,16 +27,16 @@ public:
     explicit TFUstawienia(QWidget* parent = nullptr);
     ~TFUstawienia() override;
 
-    // Fills the lists from state.settings (which must be valid: 4..8 each), places the dialog at
-    // mainWindowPos + (162, 162) and shows it modally; returns when it has closed. On acceptance
-    // state.settings holds the choice; state.inProgress decides whether to ask first.
-    void ShowSettingsDialog(GameState& state, QPoint mainWindowPos);
+    // Fills the lists from state.settings (valid settings, 4..8 each), places the dialog at the
+    // main window's position + (162, 162) (moved no more than needed to stay on the screen; the
+    // screen's corner without a main window) and shows it modally; returns when it has closed.
+    // On acceptance state.settings holds the choice; state.inProgress decides whether to ask.
+    void ShowSettingsDialog(GameState& state, const QWidget* mainWindow);
 
 public slots:
     void reject() override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -51,12 +50,12 @@ private:
 
     GameState* m_state = nullptr;
 
-    QLabel* ImUstawienia;
-    QLabel* LWprowadz;
-    QLabel* LAnuluj;
-    QLabel* LIlePol;
-    QLabel* LIleKolorow;
-    QLabel* LPowtarza;
+    SkinControl* ImUstawienia;
+    SkinControl* LWprowadz;
+    SkinControl* LAnuluj;
+    SkinControl* LIlePol;
+    SkinControl* LIleKolorow;
+    SkinControl* LPowtarza;
     QWidget* pCombo1;
     QComboBox* CIloscPol;
     QWidget* PIloscKolorow;
@@ -68,4 +67,4 @@ private:
 // The program's settings dialog (the last TFUstawienia created), or nullptr.
 TFUstawienia* FUstawienia();
 // FUstawienia()->ShowSettingsDialog; without a dialog nothing is shown and the outcome is 0.
-void ShowSettingsDialog(GameState& state, QPoint mainWindowPos);
+void ShowSettingsDialog(GameState& state, const QWidget* mainWindow);

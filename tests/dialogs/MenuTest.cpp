@@ -1,6 +1,7 @@
 // The drop-down menu window: placement, hover colours, what each item starts and when the
 // window closes.
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dialogs/SkinControls.h"
 #include "dialogs/UMenu.h"
 
 namespace {
@@ -130,11 +132,16 @@ TEST_F(MenuTest, CaptionsAndFont) {
         EXPECT_EQ(item->text(), c.caption);
         EXPECT_EQ(item->geometry(), c.geometry);
         EXPECT_EQ(item->font().pixelSize(), 11);
+        // Nothing is cut off, the hot keys included.
+        EXPECT_LE(QFontMetrics(item->font()).horizontalAdvance(c.caption), c.geometry.width());
         EXPECT_EQ(textColour(item), MenuNormalColour);
     }
-    EXPECT_EQ(label("ImmenuPlik")->size(), QSize(133, 115));
-    EXPECT_FALSE(label("ImmenuPlik")->pixmap().isNull());
-    EXPECT_FALSE(label("ImMenuPomoc")->pixmap().isNull());
+    for (const char* name : {"ImmenuPlik", "ImMenuPomoc"}) {
+        auto* picture = menu.findChild<SkinControl*>(name);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->geometry(), QRect(0, 0, 133, 115));
+        EXPECT_EQ(picture->picture().size(), QSize(133, 115)) << name;
+    }
 }
 
 TEST_F(MenuTest, HoverColoursOneItemAndThePictureResetsThem) {
@@ -155,7 +162,7 @@ TEST_F(MenuTest, HoverColoursOneItemAndThePictureResetsThem) {
     moveOver(label("LKreska"));
     expectHovered("LZamknij");
     EXPECT_EQ(textColour(label("LKreska")), MenuNormalColour);
-    moveOver(label("ImmenuPlik"));
+    moveOver(panel("ImmenuPlik"));
     expectHovered(nullptr);
 
     // Reopening starts with every item in the normal colour.
@@ -211,13 +218,13 @@ TEST_F(MenuTest, PictureClickClosesSeparatorClickDoesNot) {
     OpenDropDown(GameMenu);
     click(label("LKreska4"));
     EXPECT_TRUE(menu.isVisible());
-    click(label("ImmenuPlik"));
+    click(panel("ImmenuPlik"));
     EXPECT_FALSE(menu.isVisible());
 
     OpenDropDown(HelpMenu);
     click(label("LKreska2"));
     EXPECT_TRUE(menu.isVisible());
-    click(label("ImMenuPomoc"));
+    click(panel("ImMenuPomoc"));
     EXPECT_FALSE(menu.isVisible());
     EXPECT_TRUE(host.calls.empty());
 }

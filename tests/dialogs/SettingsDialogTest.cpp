@@ -1,7 +1,6 @@
 // The settings dialog: what it shows, what it refuses, what it asks and what it applies.
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QLabel>
 #include <QTest>
 
 #include <string>
@@ -24,10 +23,13 @@ protected:
     TFWarning warning;
     TFUstawienia dialog;
     GameState state;
-    const QPoint mainWindow{100, 50};
+    QWidget mainWindow;
     std::vector<QString> messages;  // texts of the message boxes, in order
 
-    void SetUp() override { settingsOutcome = -1; }
+    void SetUp() override {
+        settingsOutcome = -1;
+        mainWindow.move(100, 50);
+    }
 
     static QComboBox* combo(QWidget* d, const char* name) { return d->findChild<QComboBox*>(name); }
     static void choose(QWidget* d, int fields, int colours, bool repeats) {
@@ -36,7 +38,7 @@ protected:
         combo(d, "CPowtarza")->setCurrentIndex(repeats ? 0 : 1);
     }
     static void click(QWidget* d, const char* label) {
-        QTest::mouseClick(d->findChild<QLabel*>(label), Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseClick(d->findChild<QWidget*>(label), Qt::LeftButton, {}, QPoint(3, 3));
     }
     // A step that answers the message box with a hot key and keeps its text.
     ModalWatcher::Action answer(Qt::Key key) {
@@ -56,7 +58,7 @@ protected:
     }
 
     void run(ModalWatcher& watcher) {
-        ShowSettingsDialog(state, mainWindow);
+        ShowSettingsDialog(state, &mainWindow);
         EXPECT_TRUE(watcher.allAnswered());
         EXPECT_FALSE(watcher.timedOut());
         EXPECT_FALSE(dialog.isVisible());
@@ -288,7 +290,7 @@ TEST(SettingsDialogWithoutWindow, ShowsNothingAndAppliesNothing) {
     ASSERT_EQ(FUstawienia(), nullptr);
     GameState state;
     settingsOutcome = 1;
-    ShowSettingsDialog(state, {0, 0});
+    ShowSettingsDialog(state, nullptr);
     EXPECT_EQ(settingsOutcome, 0);
 }
 
