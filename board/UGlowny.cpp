@@ -128,7 +128,7 @@ void TFGlowny::showEvent(QShowEvent* event) {
 
 void TFGlowny::FormShow() {
     const QRect available = AvailableScreenGeometry(this);
-    move(available.center() - QPoint(width() / 2, height() / 2) + QPoint(1, 1));
+    move(CentredIn(available, size()));
     m_pegStrip = LoadPegStrip();
     HidePlayPanels();
     m_state.inProgress = false;

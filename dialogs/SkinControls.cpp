@@ -109,6 +109,11 @@ QPoint KeepOnScreen(QPoint wanted, QSize size, const QRect& available) {
     return {x, y};
 }
 
+QPoint CentredIn(const QRect& available, QSize size) {
+    return {available.left() + (available.width() - size.width()) / 2,
+            available.top() + (available.height() - size.height()) / 2};
+}
+
 QRect AvailableScreenGeometry(const QWidget* window) {
     const QScreen* screen = window != nullptr ? window->screen() : nullptr;
     if (screen == nullptr) {

@@ -67,5 +67,7 @@ private:
 // Keeps a rectangle of `size` placed at `wanted` within `available`, moving it no more than
 // needed; a rectangle larger than `available` keeps its top left corner inside.
 QPoint KeepOnScreen(QPoint wanted, QSize size, const QRect& available);
+// The top left corner that centres `size` in `available`.
+QPoint CentredIn(const QRect& available, QSize size);
 // The available geometry of the screen that shows `window` (the primary screen without one).
 QRect AvailableScreenGeometry(const QWidget* window);

@@ -211,7 +211,7 @@ void TFWarning::ShowMessageBox(int kind, int icon, const QString& text) {
     // Centred the first time; afterwards the box opens where the last one was left.
     if (!m_placed) {
         const QRect available = AvailableScreenGeometry(QApplication::activeWindow());
-        move(available.center() - QPoint(width() / 2, height() / 2) + QPoint(1, 1));
+        move(CentredIn(available, size()));
         m_placed = true;
     }
     exec();

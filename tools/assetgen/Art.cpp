@@ -65,6 +65,15 @@ QFont font(FontKind kind, double pixelSize) {
     return f;
 }
 
+QFont fittedFont(FontKind kind, double pixelSize, const QString& text, double width) {
+    QFont f = font(kind, pixelSize);
+    while (pixelSize > 6 && QFontMetricsF(f).horizontalAdvance(text) > width) {
+        pixelSize -= 1.0;
+        f = font(kind, pixelSize);
+    }
+    return f;
+}
+
 QColor pegColour(int n) {
     // Chosen to differ in lightness as well as hue, so that players who confuse red and green
     // (or blue and brown) still tell them apart: dark black and brown, mid blue and red,

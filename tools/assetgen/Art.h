@@ -35,6 +35,9 @@ enum class FontKind { Sans, SansBold, Condensed, CondensedBold };
 // A font of the given pixel size, antialiased and unhinted so sizes scale smoothly.
 QFont font(FontKind kind, double pixelSize);
 
+// The font at pixelSize or the largest smaller whole-pixel size at which text fits width.
+QFont fittedFont(FontKind kind, double pixelSize, const QString& text, double width);
+
 // Peg colour n (1..8): red, blue, green, yellow, magenta, brown, black, turquoise.
 QColor pegColour(int n);
 

@@ -76,15 +76,16 @@ QImage sheet(const std::vector<QImage>& tiles, int maxWidth) {
 
 bool writeContactSheets(const std::vector<Picture>& decoded, const QString& prefix) {
     std::vector<QImage> windows;
+    windows.push_back(labelled(composeGame(decoded, randomGameView(6, 6, 6, false, 3)),
+                               "game 6 fields, 6 colours", 1));
     windows.push_back(
-        labelled(composeGame(decoded, 6, 6, 7, false), "game 6 fields, 6 colours", 1));
-    windows.push_back(labelled(composeGame(decoded, 8, 8, 12, true), "lost game 8/8", 1));
-    windows.push_back(
-        labelled(composeGame(decoded, 4, 5, 3, false), "game 4 fields, 5 colours", 1));
+        labelled(composeGame(decoded, randomGameView(8, 8, 12, true, 5)), "lost game 8/8", 1));
+    windows.push_back(labelled(composeGame(decoded, randomGameView(4, 5, 2, false, 7)),
+                               "game 4 fields, 5 colours", 1));
     windows.push_back(
         labelled(findPicture(decoded, "GLOWNY"), "GLOWNY (before the first game)", 1));
     {
-        QImage w = composeGame(decoded, 5, 7, 5, false);
+        QImage w = composeGame(decoded, randomGameView(5, 7, 4, false, 9));
         QPainter p(&w);
         p.drawImage(62, 79, findPicture(decoded, "MENUPLIK"));
         drawMenuTexts(p, QPoint(62, 79));

@@ -475,6 +475,14 @@ void paintFace(QPainter& p, QPointF c, double r, bool happy) {
     p.setPen(QPen(mix(dark, QColor(0, 0, 0), 0.3), 1.5));
     p.drawEllipse(c, r - 1, r - 1);
 
+    // Gloss.
+    QRadialGradient spec(c + QPointF(-0.38 * r, -0.5 * r), 0.38 * r);
+    spec.setColorAt(0.0, QColor(255, 255, 255, 170));
+    spec.setColorAt(1.0, QColor(255, 255, 255, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(spec);
+    p.drawEllipse(c + QPointF(-0.38 * r, -0.5 * r), 0.42 * r, 0.28 * r);
+
     const QColor ink = happy ? QColor(70, 40, 0) : QColor(8, 22, 66);
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
@@ -525,13 +533,6 @@ void paintFace(QPainter& p, QPointF c, double r, bool happy) {
         p.setBrush(tg);
         p.drawPath(tear);
     }
-    // Gloss.
-    QRadialGradient spec(c + QPointF(-0.38 * r, -0.5 * r), 0.38 * r);
-    spec.setColorAt(0.0, QColor(255, 255, 255, 170));
-    spec.setColorAt(1.0, QColor(255, 255, 255, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(spec);
-    p.drawEllipse(c + QPointF(-0.38 * r, -0.5 * r), 0.42 * r, 0.28 * r);
     p.restore();
 }
 
@@ -550,9 +551,17 @@ QImage makeEndScreen(bool win) {
         drawText(p, QRectF(left, 148, 206, 20), Qt::AlignLeft | Qt::AlignVCenter,
                  QString::fromUtf8("Brawo, świetna gra."), font(FontKind::Sans, 13.5), scheme::Text,
                  true);
+        // A solved row: small pegs, each with its dark marker.
+        for (int i = 0; i < 5; ++i) {
+            const QPointF c(left + 10 + 24 * i, 188);
+            drawBall(p, c, 8.5,
+                     pegColour(std::array<int, 5>{1, 4, 2, 3, 5}[static_cast<std::size_t>(i)]));
+        }
     } else {
         drawText(p, QRectF(left, 84, 210, 30), Qt::AlignLeft | Qt::AlignVCenter,
-                 QString::fromUtf8("NIESTETY - PRZEGRAŁEŚ."), font(FontKind::CondensedBold, 17),
+                 QString::fromUtf8("NIESTETY - PRZEGRAŁEŚ."),
+                 fittedFont(FontKind::CondensedBold, 18,
+                            QString::fromUtf8("NIESTETY - PRZEGRAŁEŚ."), 204),
                  QColor(150, 196, 255), true);
         drawText(p, QRectF(left, 126, 206, 20), Qt::AlignLeft | Qt::AlignVCenter,
                  QString::fromUtf8("Tym razem się nie udało."), font(FontKind::Sans, 13.5),
@@ -638,51 +647,108 @@ QImage findPicture(const std::vector<Picture>& pictures, const QString& name) {
     return {};
 }
 
-QImage composeGame(const std::vector<Picture>& pictures, int fieldCount, int colourCount, int rows,
-                   bool lost) {
+GameView randomGameView(int fieldCount, int colourCount, int checkedRows, bool lost,
+                        std::uint32_t seed) {
+    Lcg rng(seed);
+    auto colour = [&] { return 1 + static_cast<int>(rng.next() * colourCount); };
+    GameView view;
+    view.fieldCount = fieldCount;
+    view.colourCount = colourCount;
+    for (int f = 0; f < fieldCount; ++f) {
+        view.hidden.push_back(colour());
+    }
+    for (int r = 0; r < checkedRows; ++r) {
+        std::vector<int> row;
+        for (int f = 0; f < fieldCount; ++f) {
+            // Later rows keep more of the hidden colours, as a player closing in would.
+            row.push_back(rng.next() < 0.15 + 0.06 * r ? view.hidden[static_cast<std::size_t>(f)]
+                                                       : colour());
+        }
+        view.checked.push_back(row);
+    }
+    view.revealed = lost;
+    if (!lost) {
+        for (int f = 0; f < fieldCount; ++f) {
+            view.current.push_back(f < fieldCount - 2 ? colour() : 0);
+        }
+        view.cursor = fieldCount - 1;
+    }
+    return view;
+}
+
+std::pair<int, int> scoreRow(const std::vector<int>& hidden, const std::vector<int>& attempt) {
+    std::vector<bool> usedHidden(hidden.size(), false);
+    std::vector<bool> usedAttempt(attempt.size(), false);
+    int exact = 0;
+    for (std::size_t i = 0; i < attempt.size(); ++i) {
+        if (attempt[i] == hidden[i]) {
+            usedHidden[i] = usedAttempt[i] = true;
+            ++exact;
+        }
+    }
+    int colourOnly = 0;
+    for (std::size_t i = 0; i < attempt.size(); ++i) {
+        for (std::size_t j = 0; j < hidden.size() && !usedAttempt[i]; ++j) {
+            if (!usedHidden[j] && attempt[i] == hidden[j]) {
+                usedHidden[j] = usedAttempt[i] = true;
+                ++colourOnly;
+            }
+        }
+    }
+    return {exact, colourOnly};
+}
+
+QImage composeGame(const std::vector<Picture>& pictures, const GameView& view) {
+    const int fieldCount = view.fieldCount;
     QImage window = findPicture(pictures, "GLOWNY").copy();
     QImage board = findPicture(pictures, QString("KOLORY%1").arg(fieldCount)).copy();
     const QImage pegs = findPicture(pictures, "KULKI28");
     const QImage field = findPicture(pictures, "POLE");
     const QImage cursor = findPicture(pictures, "POLERED");
     {
+        // The same picture operations, at the same places, as the program's board painter.
         QPainter p(&board);
         auto peg = [&](int colour, int x, int y) {
-            p.drawImage(QPoint(x, y), pegs, QRect((colour - 1) * Cell, 0, Cell, Cell));
+            if (colour >= 1 && colour <= 10) {
+                p.drawImage(QPoint(x, y), pegs, QRect((colour - 1) * Cell, 0, Cell, Cell));
+            }
         };
-        Lcg rng(static_cast<std::uint32_t>(fieldCount * 131 + colourCount * 7 + rows));
-        for (int row = 1; row <= rows; ++row) {
-            const bool current = row == rows && !lost;
+        auto attemptRow = [&](int row, const std::vector<int>& colours, int highlighted) {
             for (int f = 1; f <= fieldCount; ++f) {
                 p.drawImage(AttemptFieldLeft(fieldCount, f), RowTop(row),
-                            current && f == fieldCount - 1 ? cursor : field);
-                if (!current || f < fieldCount - 1) {
-                    peg(1 + static_cast<int>(rng.next() * colourCount), PegLeft(fieldCount, f),
-                        PegTop(row));
-                }
+                            f == highlighted ? cursor : field);
+                peg(colours[static_cast<std::size_t>(f - 1)], PegLeft(fieldCount, f), PegTop(row));
             }
-            if (current) {
-                continue;
-            }
+        };
+        int row = 0;
+        for (const std::vector<int>& attempt : view.checked) {
+            ++row;
+            attemptRow(row, attempt, 0);
             for (int k = 1; k <= fieldCount; ++k) {
                 p.drawImage(ScoringFieldLeft(k), RowTop(row), field);
             }
-            const int exact = static_cast<int>(rng.next() * fieldCount * 0.6);
-            const int colourOnly = static_cast<int>(rng.next() * (fieldCount - exact));
+            if (view.revealed && row == MaxAttemptRows) {
+                break;
+            }
+            const auto [exact, colourOnly] = scoreRow(view.hidden, attempt);
             for (int k = 1; k <= exact + colourOnly; ++k) {
                 peg(k <= exact ? 9 : 10, MarkerLeft(k), PegTop(row));
             }
         }
-        if (lost) {
+        if (!view.current.empty()) {
+            attemptRow(row + 1, view.current, view.cursor);
+        }
+        if (view.revealed) {
             for (int k = 1; k <= fieldCount; ++k) {
-                p.drawImage(ScoringFieldLeft(k), RowTop(12), field);
-                peg(1 + (k * 3) % colourCount, RevealedPegLeft(k), RevealedPegTop);
+                peg(view.hidden[static_cast<std::size_t>(k - 1)], RevealedPegLeft(k),
+                    RevealedPegTop);
             }
         }
     }
     QPainter p(&window);
     p.drawImage(BoardPanel.topLeft(), board);
-    p.drawImage(PalettePanel.topLeft(), findPicture(pictures, QString("KULKI%1").arg(colourCount)));
+    p.drawImage(PalettePanel.topLeft(),
+                findPicture(pictures, QString("KULKI%1").arg(view.colourCount)));
     p.drawImage(CheckPanel.topLeft(), findPicture(pictures, "BUTTONY"));
     return window;
 }

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace assetgen {
@@ -21,11 +23,28 @@ std::vector<Picture> makePictures();
 // The picture called name from a list made by makePictures (a null image when absent).
 QImage findPicture(const std::vector<Picture>& pictures, const QString& name);
 
-// The main window as a player sees it during a game: the skin with the board for fieldCount
-// fields and the palette for colourCount colours at their places, with `rows` attempt rows
-// played (pegs, markers and the highlighted field drawn at the program's coordinates).
-// lost reveals a hidden row on row 12 of the scoring side.
-QImage composeGame(const std::vector<Picture>& pictures, int fieldCount, int colourCount, int rows,
-                   bool lost);
+// A game as the board shows it: colours are 1..8, 0 an empty field.
+struct GameView {
+    int fieldCount = 6;
+    int colourCount = 6;
+    std::vector<int> hidden;                // fieldCount colours
+    std::vector<std::vector<int>> checked;  // scored rows, first attempt first
+    std::vector<int> current;               // the row being filled; empty when none
+    int cursor = 0;                         // highlighted field of the current row, 0 none
+    bool revealed = false;                  // a lost game: the hidden row on row 12
+};
+
+// A plausible game of the given shape, the same for the same seed.
+GameView randomGameView(int fieldCount, int colourCount, int checkedRows, bool lost,
+                        std::uint32_t seed);
+
+// Dark (exact) and pale (colour-only) marker counts of an attempt: exact matches first, then
+// each remaining attempt colour paired with the first unpaired equal hidden colour.
+std::pair<int, int> scoreRow(const std::vector<int>& hidden, const std::vector<int>& attempt);
+
+// The main window as a player sees it during a game: the skin with the board, the palette and
+// the check button at their places, fields, pegs and markers drawn at the program's
+// coordinates.
+QImage composeGame(const std::vector<Picture>& pictures, const GameView& view);
 
 }  // namespace assetgen

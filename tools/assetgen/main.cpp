@@ -67,8 +67,15 @@ int main(int argc, char** argv) {
     }
 
     // Pictures of the help pages: a game in progress and a close look at scored rows.
-    const QImage game = composeGame(decoded, 6, 6, 6, false);
-    const QImage rows = composeGame(decoded, 5, 6, 4, false).copy(QRect(51 + 70, 80, 530, 156));
+    const QImage game = composeGame(decoded, randomGameView(6, 6, 5, false, 21));
+    GameView example;
+    example.fieldCount = 5;
+    example.colourCount = 6;
+    example.hidden = {2, 4, 1, 6, 3};
+    example.checked = {{1, 2, 3, 4, 5}, {2, 1, 4, 3, 6}, {2, 4, 6, 1, 3}};
+    example.current = {2, 4, 1, 0, 0};
+    example.cursor = 4;
+    const QImage rows = composeGame(decoded, example).copy(QRect(51 + 70, 80, 530, 156));
     if (!writeFile(root.filePath("Pomoc/okno.jpg"), encodeJpeg(game)) ||
         !writeFile(root.filePath("Pomoc/przyklad.jpg"), encodeJpeg(rows))) {
         return 1;
