@@ -244,7 +244,7 @@ Box inkBox(const Jpeg& strip, int n) {
     return b;
 }
 
-TEST(PegStrip, BallsFillTheirCellsCentredOnWhite) {
+TEST(PegStripPicture, BallsFillTheirCellsCentredOnWhite) {
     const Jpeg strip = picture("KULKI28");
     ASSERT_EQ(strip.width, 10 * Cell);
     for (int n = 1; n <= 8; ++n) {
@@ -261,7 +261,7 @@ TEST(PegStrip, BallsFillTheirCellsCentredOnWhite) {
     }
 }
 
-TEST(PegStrip, MarkersAreSmallAndCentred) {
+TEST(PegStripPicture, MarkersAreSmallAndCentred) {
     const Jpeg strip = picture("KULKI28");
     ASSERT_EQ(strip.width, 10 * Cell);
     for (int n : {9, 10}) {
@@ -279,7 +279,7 @@ TEST(PegStrip, MarkersAreSmallAndCentred) {
     EXPECT_GT(strip.at(9 * Cell + 14, 15).luma(), 170);
 }
 
-TEST(PegStrip, ColoursDifferInLightnessNotOnlyHue) {
+TEST(PegStripPicture, ColoursDifferInLightnessNotOnlyHue) {
     // Balls told apart by players who do not see hue: most pairs differ clearly in lightness,
     // and any pair of similar lightness differs strongly in colour.
     const Jpeg strip = picture("KULKI28");
@@ -294,7 +294,7 @@ TEST(PegStrip, ColoursDifferInLightnessNotOnlyHue) {
     }
 }
 
-TEST(Palette, EachBallSitsCentredInItsHitZone) {
+TEST(PalettePictures, EachBallSitsCentredInItsHitZone) {
     const Jpeg strip = picture("KULKI28");
     ASSERT_EQ(strip.width, 10 * Cell);
     for (int k = 4; k <= 8; ++k) {
@@ -320,7 +320,7 @@ TEST(Palette, EachBallSitsCentredInItsHitZone) {
     }
 }
 
-TEST(FieldImages, KeepATwoPixelRimAroundACopiedPeg) {
+TEST(FieldPictures, KeepATwoPixelRimAroundACopiedPeg) {
     const Jpeg pole = picture("POLE");
     const Jpeg red = picture("POLERED");
     ASSERT_EQ(pole.width, FieldSize);
@@ -359,7 +359,7 @@ bool brightColumnBetween(const Jpeg& board, int x, int y0, int y1) {
     return false;
 }
 
-TEST(Board, EveryFieldLiesInsideItsFramedSide) {
+TEST(BoardPictures, EveryFieldLiesInsideItsFramedSide) {
     for (int f = 4; f <= 8; ++f) {
         SCOPED_TRACE(numbered("KOLORY", f));
         const Jpeg board = picture(numbered("KOLORY", f).c_str());
@@ -413,7 +413,7 @@ TEST(Board, EveryFieldLiesInsideItsFramedSide) {
     }
 }
 
-TEST(Board, BackgroundOutsideThePanelsIsDarker) {
+TEST(BoardPictures, BackgroundOutsideThePanelsIsDarker) {
     // The lighter framed rectangles stand out from the dark picture around them.
     const Jpeg board = picture("KOLORY4");
     ASSERT_EQ(board.width, BoardWidth);

@@ -72,6 +72,63 @@ QImage sheet(const std::vector<QImage>& tiles, int maxWidth) {
     return out;
 }
 
+// The program's click areas and controls drawn over a picture, to check that they line up.
+QImage withHotSpots(const QImage& image, std::initializer_list<QRect> rects) {
+    QImage out = image.copy();
+    QPainter p(&out);
+    p.setPen(QColor(255, 0, 255));
+    p.setBrush(Qt::NoBrush);
+    for (const QRect& r : rects) {
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    return out;
+}
+
+std::vector<QImage> hotSpotTiles(const std::vector<Picture>& decoded) {
+    std::vector<QImage> tiles;
+    tiles.push_back(
+        labelled(withHotSpots(findPicture(decoded, "GLOWNY"), {{16, 16, 633, 25},
+                                                               {672, 23, 20, 17},
+                                                               {698, 22, 20, 17},
+                                                               {51, 52, 60, 17},
+                                                               {113, 52, 99, 17},
+                                                               {223, 52, 72, 17},
+                                                               {424, 54, 209, 13},
+                                                               {51, 80, 640, 448},
+                                                               {73, 527, 281, 47},
+                                                               {478, 527, 135, 47},
+                                                               {478 + 19, 527 + 10, 97, 24},
+                                                               {62, 79, 133, 115},
+                                                               {232, 79, 133, 115}}),
+                 "GLOWNY hot spots", 1));
+    tiles.push_back(labelled(withHotSpots(findPicture(decoded, "BUTTONY"), {{19, 10, 97, 24}}),
+                             "BUTTONY LSprawdzBut", 2));
+    tiles.push_back(
+        labelled(withHotSpots(findPicture(decoded, "OKNOWARNING"), {{12, 4, 42, 43},
+                                                                    {56, 5, 281, 23},
+                                                                    {323, 8, 17, 17},
+                                                                    {17, 51, 313, 53},
+                                                                    {63, 116, 88, 26},
+                                                                    {156, 116, 88, 26},
+                                                                    {248, 116, 88, 26},
+                                                                    {190, 116, 88, 26}}),
+                 "OKNOWARNING controls", 2));
+    tiles.push_back(labelled(withHotSpots(findPicture(decoded, "USTAWIENIA"), {{256, 177, 105, 17},
+                                                                               {117, 177, 105, 17},
+                                                                               {321, 63, 15, 14},
+                                                                               {322, 91, 15, 14},
+                                                                               {321, 120, 15, 14},
+                                                                               {205, 62, 112, 15},
+                                                                               {205, 92, 112, 15},
+                                                                               {251, 120, 66, 15}}),
+                             "USTAWIENIA controls", 2));
+    for (const char* name : {"GRATULACJE", "KONDOLENCJE", "ABOUT"}) {
+        tiles.push_back(labelled(withHotSpots(findPicture(decoded, name), {{372, 13, 17, 17}}),
+                                 QString(name) + " LClose", 1));
+    }
+    return tiles;
+}
+
 }  // namespace
 
 bool writeContactSheets(const std::vector<Picture>& decoded, const QString& prefix) {
@@ -132,6 +189,7 @@ bool writeContactSheets(const std::vector<Picture>& decoded, const QString& pref
         catalogue.push_back(labelled(pic.image, pic.name, scale));
     }
     return sheet(windows, 1600).save(prefix + "-windows.png") &&
+           sheet(hotSpotTiles(decoded), 1600).save(prefix + "-hotspots.png") &&
            sheet(catalogue, 1600).save(prefix + "-catalogue.png");
 }
 

@@ -10,7 +10,8 @@
 
 namespace assetgen {
 
-// Writes <prefix>-windows.png and <prefix>-catalogue.png; pictures must already be the decoded
+// Writes <prefix>-windows.png, <prefix>-hotspots.png (the program's click areas drawn over
+// the pictures) and <prefix>-catalogue.png; pictures must already be the decoded
 // JPEGs. False when a file cannot be written.
 bool writeContactSheets(const std::vector<Picture>& decoded, const QString& prefix);
 

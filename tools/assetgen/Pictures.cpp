@@ -271,10 +271,15 @@ QImage makePalette(int colourCount, const QImage& skin) {
 QImage makeField(bool highlighted) {
     QImage img = blank(FieldSize, FieldSize, Qt::white);
     QPainter p(&img);
-    p.setPen(highlighted ? QColor(226, 150, 0) : scheme::FieldFrame);
+    p.setPen(highlighted ? QColor(236, 156, 0) : scheme::FieldFrame);
     p.drawRect(0, 0, FieldSize - 1, FieldSize - 1);
-    p.setPen(highlighted ? QColor(255, 214, 60) : QColor(212, 220, 238));
+    p.setPen(highlighted ? QColor(255, 204, 32) : QColor(212, 220, 238));
     p.drawRect(1, 1, FieldSize - 3, FieldSize - 3);
+    if (highlighted) {
+        // A soft inner glow while the field is empty; a copied peg covers it.
+        p.setPen(QColor(255, 234, 150));
+        p.drawRect(2, 2, FieldSize - 5, FieldSize - 5);
+    }
     return img;
 }
 

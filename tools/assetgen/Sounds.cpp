@@ -29,6 +29,9 @@ void addTone(Signal& s, double t0, double freq, double amplitude, double attack,
         }
         double v = 0.0;
         for (const auto& [ratio, amp] : partials) {
+            if (freq * ratio > 0.45 * SoundRate) {
+                continue;  // would fold back below the Nyquist frequency as a false tone
+            }
             // Higher partials die away faster, as in a struck bar.
             v += amp * std::exp(-t * (ratio - 1.0) / (2.0 * decay)) *
                  std::sin(2.0 * M_PI * freq * ratio * t);
