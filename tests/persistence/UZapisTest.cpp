@@ -1,0 +1,666 @@
+#include "persistence/UZapis.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "persistence/PKXML.h"
+#include "persistence/UKodowanie.h"
+#include "tests/support/TempFolder.h"
+
+// Readable failure messages: rows as their file text.
+void PrintTo(const PegRow& row, std::ostream* out) {
+    *out << RowToText(row);
+}
+void PrintTo(const GameSettings& s, std::ostream* out) {
+    *out << s.fieldCount << " fields, " << s.colourCount << " colours, "
+         << (s.repeatsAllowed ? "repeats" : "no repeats");
+}
+
+namespace {
+
+PegRow Row(std::initializer_list<int> colours) {
+    PegRow row;
+    int slot = 1;
+    for (const int colour : colours) {
+        row[slot++].colour = colour;
+    }
+    return row;
+}
+
+// Fields 4, colours 6, repeats; hidden 3 1 6 2; rows 1 2 3 4 and 5 6 (the one being filled).
+GameState WorkedExample() {
+    GameState state;
+    state.settings = {4, 6, true};
+    state.hiddenRow = Row({3, 1, 6, 2});
+    state.plansza = {Row({1, 2, 3, 4}), Row({5, 6})};
+    state.currentRow = 2;
+    state.currentField = 3;
+    state.inProgress = true;
+    return state;
+}
+
+const char WorkedExampleFile[] =
+    "<Plansza>\r\n"
+    "\t<Pz>4</Pz>\r\n"
+    "\t<IlK>6</IlK>\r\n"
+    "\t<Pow>1</Pow>\r\n"
+    "\t<Il>2</Il>\r\n"
+    "\t<Wz>31620000</Wz>\r\n"
+    "\t<Pr0>12340000</Pr0>\r\n"
+    "\t<Pr1>56000000</Pr1>\r\n"
+    "\t<Last>21:07:45</Last>\r\n"
+    "\t<Code>NoCode</Code>\r\n"
+    "</Plansza>\r\n";
+
+// A game unlike any file in these tests, marks set, to see that a failed load changes nothing.
+GameState Untouched() {
+    GameState state;
+    state.settings = {8, 8, true};
+    state.hiddenRow = Row({8, 7, 6, 5, 4, 3, 2, 1});
+    state.hiddenRow[1].matched = 1;
+    state.plansza = {Row({1, 1, 1, 1, 1, 1, 1, 1}), Row({2, 2, 2, 2, 2, 2, 2, 2}), Row({3})};
+    state.plansza[0][2].matched = 1;
+    state.currentRow = 3;
+    state.currentField = 2;
+    state.inProgress = true;
+    return state;
+}
+
+void ExpectSameGame(const GameState& actual, const GameState& expected, const std::string& what) {
+    EXPECT_EQ(actual.settings, expected.settings) << what;
+    EXPECT_EQ(actual.hiddenRow, expected.hiddenRow) << what;
+    EXPECT_EQ(actual.plansza, expected.plansza) << what;
+    EXPECT_EQ(actual.currentRow, expected.currentRow) << what;
+    EXPECT_EQ(actual.currentField, expected.currentField) << what;
+    EXPECT_EQ(actual.inProgress, expected.inProgress) << what;
+}
+
+// The game as a load restores it: cursor at field 1 of the last row, no marks.
+GameState AsLoaded(GameState state) {
+    state.currentRow = state.rowCount();
+    state.currentField = 1;
+    for (int slot = 1; slot <= SlotsPerRow; ++slot) {
+        state.hiddenRow[slot].matched = 0;
+        for (PegRow& row : state.plansza) {
+            row[slot].matched = 0;
+        }
+    }
+    return state;
+}
+
+using Elements = std::vector<std::pair<std::string, std::string>>;
+
+Elements WorkedExampleElements() {
+    return {{"Pz", "4"},         {"IlK", "6"},         {"Pow", "1"},
+            {"Il", "2"},         {"Wz", "31620000"},   {"Pr0", "12340000"},
+            {"Pr1", "56000000"}, {"Last", "21:07:45"}, {"Code", "NoCode"}};
+}
+
+// A board file laid out as the writer lays it out, values encrypted when asked.
+std::string BoardFile(const Elements& elements, bool encrypted) {
+    std::string text = "<Plansza>\r\n";
+    for (const auto& [name, value] : elements) {
+        text +=
+            "\t<" + name + ">" + (encrypted ? EncryptString(value) : value) + "</" + name + ">\r\n";
+    }
+    return text + "</Plansza>\r\n";
+}
+
+// Changes to the worked example: a value replaces the element's (or is added); nothing removes it.
+using Changes = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
+Elements Changed(Elements elements, const Changes& changes) {
+    for (const auto& [name, value] : changes) {
+        const auto it = std::find_if(elements.begin(), elements.end(),
+                                     [&](const auto& element) { return element.first == name; });
+        if (!value) {
+            if (it != elements.end()) {
+                elements.erase(it);
+            }
+        } else if (it != elements.end()) {
+            it->second = *value;
+        } else {
+            elements.emplace_back(name, *value);
+        }
+    }
+    return elements;
+}
+
+class BoardFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetEncryptValues(true); }
+    void TearDown() override { SetEncryptValues(true); }
+
+    TempFolder dir;
+};
+
+TEST_F(BoardFileTest, WritesTheWorkedExampleByteForByte) {
+    SetEncryptValues(false);
+    const std::string path = dir / "game.txv";
+    ASSERT_TRUE(SaveGame(path, WorkedExample(), "21:07:45"));
+    const std::optional<std::string> written = readTestFile(path);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(*written, WorkedExampleFile);
+    EXPECT_EQ(written->size(), 189u);
+    EXPECT_EQ(SaveGameToBytes(WorkedExample(), "21:07:45"), WorkedExampleFile);
+    EXPECT_FALSE(GetEncryptValues()) << "saving only reads the flag";
+}
+
+TEST_F(BoardFileTest, ReadsTheWorkedExample) {
+    const std::string path = dir / "game.txv";
+    writeTestFile(path, WorkedExampleFile);
+    GameState state = Untouched();
+    ASSERT_TRUE(LoadGame(path, state));
+    EXPECT_FALSE(GetEncryptValues());
+    GameState expected = AsLoaded(WorkedExample());
+    expected.inProgress = true;  // left as it was: resuming is the caller's work
+    ExpectSameGame(state, expected, "worked example");
+    EXPECT_EQ(state.currentRow, 2);
+    EXPECT_EQ(state.currentField, 1);
+}
+
+TEST_F(BoardFileTest, EncryptedFileHoldsEveryValueEncrypted) {
+    const std::string path = dir / "game.txv";
+    ASSERT_TRUE(SaveGame(path, WorkedExample(), "21:07:45"));
+    const Elements encrypted = Changed(WorkedExampleElements(), {{"Code", "True"}});
+    EXPECT_EQ(readTestFile(path), BoardFile(encrypted, true));
+
+    TpkXML document;
+    ASSERT_TRUE(document.LoadFromFile(path));
+    const TpkXMLNode* board = document.FindNode(u"Plansza", false);
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->ChildCount(), 9);
+    for (int i = 0; i < board->ChildCount(); ++i) {
+        const std::string text =
+            GetBoardValue(document, encrypted[static_cast<std::size_t>(i)].first);
+        EXPECT_EQ(text.size(),
+                  encrypted[static_cast<std::size_t>(i)].second.size() < 8 ? 12u : 24u);
+        EXPECT_EQ(DecryptString(text), encrypted[static_cast<std::size_t>(i)].second);
+    }
+
+    GameState state = Untouched();
+    SetEncryptValues(false);
+    ASSERT_TRUE(LoadGame(path, state));
+    EXPECT_TRUE(GetEncryptValues());
+    EXPECT_EQ(state.settings, WorkedExample().settings);
+    EXPECT_EQ(state.plansza, WorkedExample().plansza);
+}
+
+TEST_F(BoardFileTest, TheFlagFollowsTheLastFileContinued) {
+    const std::string plain = dir / "plain.txv";
+    const std::string encrypted = dir / "encrypted.txv";
+    const std::string out = dir / "out.txv";
+    writeTestFile(plain, WorkedExampleFile);
+    writeTestFile(encrypted, BoardFile(Changed(WorkedExampleElements(), {{"Code", "True"}}), true));
+    GameState state;
+
+    ASSERT_TRUE(LoadGame(plain, state));
+    ASSERT_TRUE(SaveGame(out, state, "21:07:45"));
+    EXPECT_EQ(readTestFile(out), WorkedExampleFile);
+
+    ASSERT_TRUE(LoadGame(encrypted, state));
+    ASSERT_TRUE(SaveGame(out, state, "21:07:45"));
+    EXPECT_EQ(readTestFile(out), readTestFile(encrypted));
+
+    EXPECT_FALSE(LoadGame(dir / "missing.txv", state));
+    EXPECT_FALSE(GetEncryptValues()) << "a missing file has no \"Code\": plain";
+}
+
+TEST_F(BoardFileTest, AcceptsTheDocumentedVariants) {
+    struct Case {
+        const char* name;
+        std::string file;
+        GameState expected;
+    };
+    GameState noRepeats = WorkedExample();
+    noRepeats.settings.repeatsAllowed = false;
+    GameState longRows = WorkedExample();
+    GameState fiveFields = WorkedExample();
+    fiveFields.settings = {5, 4, true};
+    fiveFields.hiddenRow = Row({3, 1, 4, 2, 2});
+    fiveFields.plansza = {Row({1, 2, 3, 4, 1}), Row({4, 1})};
+    GameState twelveRows = WorkedExample();
+    twelveRows.plansza = {Row({1, 2, 3, 4})};
+    Elements twelve = Changed(WorkedExampleElements(), {{"Il", "12"}, {"Pr1", "56120000"}});
+    for (int i = 1; i < 12; ++i) {
+        twelveRows.plansza.push_back(i < 11 ? Row({5, 6, 1, 2}) : Row({}));
+        if (i > 1) {
+            twelve.emplace_back("Pr" + std::to_string(i), i < 11 ? "56120000" : "00000000");
+        }
+    }
+    GameState lastRowComplete = WorkedExample();
+    lastRowComplete.plansza[1] = Row({5, 6, 5, 6});
+
+    const auto plain = [](const Changes& changes) {
+        return BoardFile(Changed(WorkedExampleElements(), changes), false);
+    };
+    Elements shuffled = WorkedExampleElements();
+    std::reverse(shuffled.begin(), shuffled.end());
+    std::string otherCase = WorkedExampleFile;
+    for (const auto& [from, to] : {std::pair{"Plansza", "pLANSZA"},
+                                   {"Pz", "PZ"},
+                                   {"IlK", "ilk"},
+                                   {"Wz", "wZ"},
+                                   {"Pr1", "pR1"}}) {
+        for (std::size_t at = otherCase.find(from); at != std::string::npos;
+             at = otherCase.find(from, at + 1)) {
+            otherCase.replace(at, std::string_view(from).size(), to);
+        }
+    }
+
+    const Case cases[] = {
+        {"worked example", WorkedExampleFile, WorkedExample()},
+        {"Pow 0", plain({{"Pow", "0"}}), noRepeats},
+        {"Pow 2", plain({{"Pow", "2"}}), noRepeats},
+        {"numbers in every form",
+         plain({{"Pz", "  +4"}, {"IlK", "$6"}, {"Pow", "0x1"}, {"Il", "x2"}}), WorkedExample()},
+        {"rows longer than eight characters", plain({{"Wz", "316200009"}, {"Pr0", "12340000abc"}}),
+         longRows},
+        {"without Code", plain({{"Code", std::nullopt}}), WorkedExample()},
+        {"empty Code", plain({{"Code", ""}}), WorkedExample()},
+        {"without Last", plain({{"Last", std::nullopt}}), WorkedExample()},
+        {"extra elements", plain({{"Extra", "1"}, {"Pr2", "11110000"}}), WorkedExample()},
+        {"elements in another order", BoardFile(shuffled, false), WorkedExample()},
+        {"names in another case", otherCase, WorkedExample()},
+        {"declaration, comment and no end tags",
+         "<?xml version=\"1.0\"?>\r\n<!-- saved -->\r\n" +
+             std::string(WorkedExampleFile)
+                 .substr(0, std::string(WorkedExampleFile).find("\t<Last>")),
+         WorkedExample()},
+        {"five fields of four colours with repeats",
+         plain({{"Pz", "5"},
+                {"IlK", "4"},
+                {"Wz", "31422000"},
+                {"Pr0", "12341000"},
+                {"Pr1", "41000000"}}),
+         fiveFields},
+        {"twelve rows", BoardFile(twelve, false), twelveRows},
+        {"last row complete", plain({{"Pr1", "56560000"}}), lastRowComplete},
+        {"UTF-16LE after the byte-order mark",
+         [] {
+             TpkXML document;
+             document.LoadFromBuffer(WorkedExampleFile);
+             document.Unicode = true;
+             return document.AsBytes();
+         }(),
+         WorkedExample()},
+    };
+    for (const Case& c : cases) {
+        GameState state = Untouched();
+        SetEncryptValues(true);
+        EXPECT_TRUE(LoadGameFromBytes(c.file, state)) << c.name;
+        GameState expected = AsLoaded(c.expected);
+        expected.inProgress = true;
+        ExpectSameGame(state, expected, c.name);
+        EXPECT_FALSE(GetEncryptValues()) << c.name;
+    }
+}
+
+TEST_F(BoardFileTest, RefusesBadPlainFilesAndKeepsTheGame) {
+    struct Case {
+        const char* name;
+        Changes changes;
+    };
+    const Case cases[] = {
+        {"Pz 3", {{"Pz", "3"}}},
+        {"Pz 9", {{"Pz", "9"}}},
+        {"IlK 3", {{"IlK", "3"}}},
+        {"IlK 9", {{"IlK", "9"}}},
+        {"fewer colours than fields without repeats",
+         {{"Pz", "5"},
+          {"IlK", "4"},
+          {"Pow", "0"},
+          {"Wz", "31422000"},
+          {"Pr0", "12341000"},
+          {"Pr1", "41000000"}}},
+        {"Pz not a number", {{"Pz", "four"}}},
+        {"Pz with a space inside", {{"Pz", "4 4"}}},
+        {"Pz with a trailing letter", {{"Pz", "4x"}}},
+        {"Pz empty", {{"Pz", ""}}},
+        {"Pz missing", {{"Pz", std::nullopt}}},
+        {"IlK missing", {{"IlK", std::nullopt}}},
+        {"Pz beyond 32 bits", {{"Pz", "4294967300"}}},
+        {"Pow not a number", {{"Pow", "yes"}}},
+        {"Pow missing", {{"Pow", std::nullopt}}},
+        {"Il 0", {{"Il", "0"}}},
+        {"Il 13", {{"Il", "13"}}},
+        {"Il -1", {{"Il", "-1"}}},
+        {"Il huge", {{"Il", "2147483647"}}},
+        {"Il not a number", {{"Il", "2a"}}},
+        {"Il missing", {{"Il", std::nullopt}}},
+        {"Il 3 without Pr2", {{"Il", "3"}}},
+        {"Pr1 missing", {{"Pr1", std::nullopt}}},
+        {"Wz missing", {{"Wz", std::nullopt}}},
+        {"Wz of 7 characters", {{"Wz", "3162000"}}},
+        {"Wz with a letter", {{"Wz", "3162a000"}}},
+        {"Wz with a sign", {{"Wz", "-3162000"}}},
+        {"hidden colour above IlK", {{"Wz", "31670000"}}},
+        {"hidden field empty", {{"Wz", "31600000"}}},
+        {"hidden slot above Pz filled", {{"Wz", "31621000"}}},
+        {"attempt colour above IlK", {{"Pr1", "57000000"}}},
+        {"attempt slot above Pz filled", {{"Pr1", "56001000"}}},
+        {"earlier row incomplete", {{"Pr0", "12300000"}}},
+        {"row of 7 characters", {{"Pr1", "5600000"}}},
+        {"row with a space", {{"Pr0", "1234 000"}}},
+    };
+    for (const Case& c : cases) {
+        GameState state = Untouched();
+        EXPECT_FALSE(
+            LoadGameFromBytes(BoardFile(Changed(WorkedExampleElements(), c.changes), false), state))
+            << c.name;
+        ExpectSameGame(state, Untouched(), c.name);
+        EXPECT_FALSE(GetEncryptValues()) << c.name;
+    }
+}
+
+TEST_F(BoardFileTest, EncryptedFilesNeedTheirCode) {
+    struct Case {
+        const char* name;
+        std::string file;
+        bool loads;
+        bool encryptedAfterwards;
+    };
+    const Elements values = Changed(WorkedExampleElements(), {{"Code", "True"}});
+    const std::string good = BoardFile(values, true);
+    const auto withCode = [&](const std::optional<std::string>& code) {
+        std::string file = BoardFile(Changed(values, {{"Code", std::nullopt}}), true);
+        if (code) {
+            file.insert(file.find("</Plansza>"), "\t<Code>" + *code + "</Code>\r\n");
+        }
+        return file;
+    };
+    std::string onePlainValue = good;
+    onePlainValue.replace(onePlainValue.find(EncryptString("4")), 12, "4");
+    std::string badRow = BoardFile(Changed(values, {{"Pr1", "57000000"}}), true);
+
+    const Case cases[] = {
+        {"encrypted True", good, true, true},
+        {"Code missing", withCode(std::nullopt), false, false},
+        {"Code empty", withCode(""), false, false},
+        {"Code NoCode", withCode("NoCode"), false, false},
+        {"Code the plain word True", withCode("True"), false, false},
+        {"Code encrypted true in lower case", withCode(EncryptString("true")), false, false},
+        {"Code encrypted True with a space", withCode(EncryptString("True ")), false, false},
+        {"Code not Base64", withCode("####"), false, false},
+        {"one value not encrypted", onePlainValue, false, true},
+        {"an encrypted value out of range", badRow, false, true},
+    };
+    for (const Case& c : cases) {
+        GameState state = Untouched();
+        SetEncryptValues(!c.encryptedAfterwards);
+        EXPECT_EQ(LoadGameFromBytes(c.file, state), c.loads) << c.name;
+        EXPECT_EQ(GetEncryptValues(), c.encryptedAfterwards) << c.name;
+        if (!c.loads) {
+            ExpectSameGame(state, Untouched(), c.name);
+        }
+    }
+}
+
+TEST_F(BoardFileTest, RefusesDamagedFilesAndKeepsTheGame) {
+    // Every cut before the end of the last value a game needs is refused: it loses a value or
+    // breaks a tag. (A cut just after that value only loses end tags, which the reader allows.)
+    const std::string plain = WorkedExampleFile;
+    const std::size_t plainNeeded = plain.find("</Pr1>");
+    SetEncryptValues(true);
+    const std::string encrypted = SaveGameToBytes(WorkedExample(), "21:07:45");
+    const std::size_t encryptedNeeded = encrypted.find("</Code>");
+    struct Cut {
+        const std::string* file;
+        std::size_t needed;
+    };
+    for (const Cut& cut : {Cut{&plain, plainNeeded}, Cut{&encrypted, encryptedNeeded}}) {
+        for (std::size_t length = 0; length < cut.needed; ++length) {
+            GameState state = Untouched();
+            EXPECT_FALSE(LoadGameFromBytes(cut.file->substr(0, length), state)) << length;
+            ExpectSameGame(state, Untouched(), "cut at " + std::to_string(length));
+        }
+        GameState state;
+        EXPECT_TRUE(LoadGameFromBytes(cut.file->substr(0, cut.needed), state));
+    }
+
+    std::string deep = plain.substr(0, plain.find("</Plansza>"));
+    for (int i = 0; i < 1'000'000; ++i) {
+        deep += "<a>";
+    }
+    const auto utf16 = [](std::string_view text, std::string mark, bool bigEndian) {
+        for (const char c : text) {
+            mark += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+        }
+        return mark;
+    };
+    struct Case {
+        const char* name;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"a million levels deep", deep},
+        {"UTF-16LE without the byte-order mark", utf16(plain, "", false)},
+        {"UTF-16BE", utf16(plain, "\xFE\xFF", true)},
+        {"text before the element", "x" + plain},
+        // All values present, the markup broken after them.
+        {"text after an end tag", plain.substr(0, plainNeeded) + "</Pr1>x"},
+        {"end tag of another name", plain.substr(0, plain.find("</Plansza>")) + "</Board>"},
+        {"empty", ""},
+        {"binary", std::string("\0\x01\x02\xFF\xFE", 5)},
+    };
+    for (const Case& c : cases) {
+        GameState state = Untouched();
+        EXPECT_FALSE(LoadGameFromBytes(c.file, state)) << c.name;
+        ExpectSameGame(state, Untouched(), c.name);
+    }
+}
+
+TEST_F(BoardFileTest, RefusesHugeAndMissingFilesWithoutReadingThem) {
+    const std::string huge = dir / "huge.txv";
+    writeTestFile(huge, WorkedExampleFile);
+    std::filesystem::resize_file(huge, 100'000'000);  // sparse: the test stays fast
+    const std::string justTooBig = dir / "big.txv";
+    writeTestFile(justTooBig, WorkedExampleFile);
+    std::filesystem::resize_file(justTooBig, MaxBoardFileBytes + 1);
+    const std::string largest = dir / "largest.txv";
+    writeTestFile(largest, std::string(WorkedExampleFile) +
+                               std::string(MaxBoardFileBytes - sizeof WorkedExampleFile + 1, ' '));
+    ASSERT_EQ(std::filesystem::file_size(largest), MaxBoardFileBytes);
+
+    for (const std::string& path : {huge, justTooBig, dir / "missing.txv", dir.path()}) {
+        GameState state = Untouched();
+        SetEncryptValues(true);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(LoadGame(path, state)) << path;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << path;
+        ExpectSameGame(state, Untouched(), path);
+        EXPECT_FALSE(GetEncryptValues()) << path;
+    }
+    GameState state = Untouched();
+    EXPECT_TRUE(LoadGame(largest, state));
+}
+
+TEST_F(BoardFileTest, RandomGamesSurviveBothKindsOfFile) {
+    std::mt19937 random(2024);
+    const auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const std::string path = dir / "random.txv";
+    for (int round = 0; round < 400; ++round) {
+        GameState game;
+        game.settings.fieldCount = pick(4, 8);
+        game.settings.repeatsAllowed = pick(0, 1) == 1;
+        game.settings.colourCount =
+            pick(game.settings.repeatsAllowed ? 4 : game.settings.fieldCount, 8);
+        const int rows = pick(1, MaxAttemptRows);
+        for (int field = 1; field <= game.settings.fieldCount; ++field) {
+            game.hiddenRow[field].colour = pick(1, game.settings.colourCount);
+        }
+        game.plansza.resize(static_cast<std::size_t>(rows));
+        for (int r = 1; r <= rows; ++r) {
+            for (int field = 1; field <= game.settings.fieldCount; ++field) {
+                game.row(r)[field].colour = pick(r < rows ? 1 : 0, game.settings.colourCount);
+                game.row(r)[field].matched = static_cast<std::uint8_t>(pick(0, 1));
+            }
+        }
+        const bool encrypted = round % 2 == 0;
+        SetEncryptValues(encrypted);
+        ASSERT_TRUE(SaveGame(path, game)) << round;
+        GameState loaded = Untouched();
+        SetEncryptValues(!encrypted);
+        ASSERT_TRUE(LoadGame(path, loaded)) << round;
+        EXPECT_EQ(GetEncryptValues(), encrypted);
+        GameState expected = AsLoaded(game);
+        expected.inProgress = true;
+        ExpectSameGame(loaded, expected, "round " + std::to_string(round));
+    }
+}
+
+TEST_F(BoardFileTest, FailedSaveLeavesTheOldFile) {
+    const std::string path = dir / "game.txv";
+    writeTestFile(path, "old game");
+    writeTestFile(dir / "plain-file", "x");
+
+    // A game that could not be continued from the file is not written.
+    GameState noRows = WorkedExample();
+    noRows.plansza.clear();
+    GameState thirteenRows = WorkedExample();
+    thirteenRows.plansza.resize(13, Row({1, 2, 3, 4}));
+    GameState badColour = WorkedExample();
+    badColour.hiddenRow[2].colour = 12;
+    GameState badSettings = WorkedExample();
+    badSettings.settings.fieldCount = 9;
+    for (const GameState* game : {&noRows, &thirteenRows, &badColour, &badSettings}) {
+        EXPECT_FALSE(SaveGame(path, *game, "21:07:45"));
+    }
+    EXPECT_FALSE(SaveGame(dir / "plain-file/game.txv", WorkedExample(), "21:07:45"));
+    EXPECT_FALSE(SaveGame(dir.path(), WorkedExample(), "21:07:45")) << "a folder";
+
+    // A write cut short by the file-size limit (works as root too).
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction previous {};
+    ASSERT_EQ(sigaction(SIGXFSZ, &ignore, &previous), 0);
+    rlimit oldLimit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+    rlimit small = oldLimit;
+    small.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = SaveGame(path, WorkedExample(), "21:07:45");
+    setrlimit(RLIMIT_FSIZE, &oldLimit);
+    sigaction(SIGXFSZ, &previous, nullptr);
+    EXPECT_FALSE(written);
+
+    EXPECT_EQ(readTestFile(path), "old game");
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 2u) << "no temporary file is left behind";
+}
+
+TEST(BoardValues, IntegerConversion) {
+    struct Case {
+        const char* text;
+        std::optional<std::int32_t> value;
+    };
+    const Case cases[] = {
+        {"6", 6},
+        {"   12", 12},
+        {"+5", 5},
+        {"-7", -7},
+        {"007", 7},
+        {"$1F", 31},
+        {"x10", 16},
+        {"X1f", 31},
+        {"0x10", 16},
+        {"0XfF", 255},
+        {"-$10", -16},
+        {" -0x8", -8},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"$7FFFFFFF", INT32_MAX},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"$80000000", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"-", std::nullopt},
+        {"$", std::nullopt},
+        {"0x", std::nullopt},
+        {"12 ", std::nullopt},
+        {"1a", std::nullopt},
+        {"\t1", std::nullopt},
+        {"++1", std::nullopt},
+        {"- 1", std::nullopt},
+        {"$-1", std::nullopt},
+        {"1.0", std::nullopt},
+        {"$g", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::int32_t value = 1234;
+        EXPECT_EQ(TextToInt(c.text, value), c.value.has_value()) << '"' << c.text << '"';
+        EXPECT_EQ(value, c.value.value_or(1234)) << '"' << c.text << '"';
+    }
+}
+
+TEST(BoardValues, RowTexts) {
+    PegRow row = Row({3, 1, 4, 5, 2});
+    EXPECT_EQ(RowToText(row), "31452000");
+    EXPECT_EQ(RowToText(PegRow{}), "00000000");
+
+    // Each text is read into the row 8 7 6 5 4 3 2 1 with every mark set.
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"12345678", true, "12345678"}, {"987654321xyz", true, "98765432"},
+        {"1234567", false, "12345671"}, {"12a45678", false, "12654321"},
+        {"", false, "87654321"},
+    };
+    for (const Case& c : cases) {
+        PegRow target = Row({8, 7, 6, 5, 4, 3, 2, 1});
+        for (int slot = 1; slot <= SlotsPerRow; ++slot) {
+            target[slot].matched = 1;
+        }
+        EXPECT_EQ(TextToRow(c.text, target), c.ok) << c.text;
+        EXPECT_EQ(RowToText(target), c.after) << c.text;
+        if (c.ok) {
+            for (int slot = 1; slot <= SlotsPerRow; ++slot) {
+                EXPECT_EQ(target[slot].matched, 0) << c.text;
+            }
+        }
+    }
+}
+
+TEST(BoardValues, ElementsAreFoundOrMadeBelowPlansza) {
+    TpkXML document;
+    EXPECT_EQ(GetBoardValue(document, "Pz"), "") << "missing: empty, and created";
+    ASSERT_NE(document.FindNode(u"Plansza", false), nullptr);
+    EXPECT_EQ(document.FindNode(u"Plansza", false)->ChildCount(), 1);
+    PutBoardValue(document, "PZ", "4");
+    PutBoardValue(document, "Last", "\xBF");  // ż in the ANSI code page
+    EXPECT_EQ(GetBoardValue(document, "pz"), "4");
+    EXPECT_EQ(GetBoardValue(document, "LAST"), "\xBF");
+    EXPECT_EQ(document.AsBytes(),
+              "<Plansza>\r\n\t<Pz>4</Pz>\r\n\t<Last>\xBF</Last>\r\n</Plansza>\r\n");
+
+    SetEncryptValues(false);
+    EXPECT_EQ(EncodeValue("True"), "True");
+    EXPECT_EQ(DecodeValue("x"), "x");
+    SetEncryptValues(true);
+    EXPECT_EQ(EncodeValue("True"), EncryptString("True"));
+    EXPECT_EQ(DecodeValue(EncryptString("31620000")), "31620000");
+    EXPECT_EQ(DecodeValue("NoCode"), "");
+}
+
+}  // namespace
