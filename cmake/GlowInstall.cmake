@@ -1,14 +1,14 @@
 # Where the game lives when installed, and its help pages beside it.
 #
 # The program opens <folder of its executable>/Pomoc/index.htm, so the executable and the Pomoc
-# folder are kept together in <prefix>/lib/glowolamacz; <prefix>/bin/glowolamacz is a relative
-# symbolic link to it (the running program sees the real folder through /proc/self/exe). The
+# folder are kept together in <prefix>/lib/glowolamacz (a program's private folder, as Debian
+# keeps them); <prefix>/bin/glowolamacz is a relative symbolic link to it (the running program sees the real folder through /proc/self/exe). The
 # menu entry and the icon go to their freedesktop places under <prefix>/share.
 
 include(GNUInstallDirs)
 
 set(GLOW_HELP_SOURCE_DIR ${PROJECT_SOURCE_DIR}/resources/Pomoc)
-set(GLOW_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/glowolamacz)
+set(GLOW_PROGRAM_DIR lib/glowolamacz)
 
 # glow_help_beside(<target>): copies the help pages next to the built executable, so a program
 # run from the build tree finds them too; recopied whenever a page changes.
@@ -38,8 +38,9 @@ function(glow_install_game target)
     install(CODE "
         set(root \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
         file(MAKE_DIRECTORY \"\${root}/${CMAKE_INSTALL_BINDIR}\")
-        file(CREATE_LINK \"../${GLOW_PROGRAM_DIR}/$<TARGET_FILE_NAME:${target}>\"
-             \"\${root}/${CMAKE_INSTALL_BINDIR}/${target}\" SYMBOLIC)
+        file(RELATIVE_PATH program \"\${root}/${CMAKE_INSTALL_BINDIR}\"
+             \"\${root}/${GLOW_PROGRAM_DIR}/$<TARGET_FILE_NAME:${target}>\")
+        file(CREATE_LINK \"\${program}\" \"\${root}/${CMAKE_INSTALL_BINDIR}/${target}\" SYMBOLIC)
         message(STATUS \"Installing: \${root}/${CMAKE_INSTALL_BINDIR}/${target}\")
         list(APPEND CMAKE_INSTALL_MANIFEST_FILES
              \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${target}\")
