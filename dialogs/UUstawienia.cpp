@@ -3,12 +3,12 @@
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QEvent>
 #include <QFont>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPainter>
 #include <QProxyStyle>
+
+#include <algorithm>
 
 #include "core/GameEffects.h"
 #include "dialogs/SkinControls.h"
