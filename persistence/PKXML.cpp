@@ -12,12 +12,14 @@
 
 namespace {
 
+using KeyTable = std::array<unsigned char, 65536>;
+
 // The upper-cased ANSI byte of every UTF-16 code unit; characters the code page cannot hold
-// become '?', as a conversion to ANSI makes them. Names and patterns are compared by
-// these keys, so no text is ever converted and upper-cased whole just to compare it.
-const std::array<unsigned char, 65536>& AnsiUpperKeys() {
-    static const std::unique_ptr<std::array<unsigned char, 65536>> keys = [] {
-        auto table = std::make_unique<std::array<unsigned char, 65536>>();
+// become '?', as a conversion to ANSI makes them. Names and patterns are compared by these
+// keys, so no text is ever converted and upper-cased whole just to compare it.
+const KeyTable& AnsiUpperKeys() {
+    static const std::unique_ptr<KeyTable> keys = [] {
+        auto table = std::make_unique<KeyTable>();
         table->fill(static_cast<unsigned char>('?'));
         for (int b = 0; b < 256; ++b) {
             const std::string byte(1, static_cast<char>(b));
@@ -34,21 +36,22 @@ const std::array<unsigned char, 65536>& AnsiUpperKeys() {
 
 // One character's key at text[pos], advancing pos: a surrogate pair is one character that the
 // code page cannot hold, like a lone surrogate.
-unsigned char NextKey(std::u16string_view text, std::size_t& pos) {
+unsigned char NextKey(const KeyTable& keys, std::u16string_view text, std::size_t& pos) {
     const char16_t unit = text[pos++];
     if (unit >= 0xD800 && unit <= 0xDBFF && pos < text.size() && text[pos] >= 0xDC00 &&
         text[pos] <= 0xDFFF) {
         ++pos;
         return static_cast<unsigned char>('?');
     }
-    return AnsiUpperKeys()[unit];
+    return keys[unit];
 }
 
 bool NamesEqual(std::u16string_view a, std::u16string_view b) {
+    const KeyTable& keys = AnsiUpperKeys();
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < a.size() && j < b.size()) {
-        if (NextKey(a, i) != NextKey(b, j)) {
+        if (NextKey(keys, a, i) != NextKey(keys, b, j)) {
             return false;
         }
     }
@@ -58,22 +61,38 @@ bool NamesEqual(std::u16string_view a, std::u16string_view b) {
 // Trimming is done as on the text converted to the ANSI code page and back, so characters that
 // code page cannot hold come back as '?'. Only U+0000..U+0020 become bytes up to 0x20, so the
 // ends can be found before converting, and plain ASCII needs no conversion at all.
-std::u16string Trim(std::u16string_view text) {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && text[first] <= 0x20) {
-        ++first;
-    }
-    while (last > first && text[last - 1] <= 0x20) {
-        --last;
-    }
-    const std::u16string_view kept = text.substr(first, last - first);
-    for (const char16_t c : kept) {
-        if (c >= 0x80) {
-            return AnsiToWide(WideToAnsi(kept));
+class Trimmed {
+public:
+    explicit Trimmed(std::u16string_view text) {
+        std::size_t first = 0;
+        std::size_t last = text.size();
+        while (first < last && text[first] <= 0x20) {
+            ++first;
+        }
+        while (last > first && text[last - 1] <= 0x20) {
+            --last;
+        }
+        m_view = text.substr(first, last - first);
+        for (const char16_t c : m_view) {
+            if (c >= 0x80) {
+                m_converted = AnsiToWide(WideToAnsi(m_view));
+                m_view = m_converted;
+                break;
+            }
         }
     }
-    return std::u16string(kept);
+    Trimmed(const Trimmed&) = delete;
+    Trimmed& operator=(const Trimmed&) = delete;
+
+    std::u16string_view view() const { return m_view; }
+
+private:
+    std::u16string m_converted;
+    std::u16string_view m_view;
+};
+
+std::u16string Trim(std::u16string_view text) {
+    return std::u16string(Trimmed(text).view());
 }
 
 bool IsBlank(char16_t c) {
@@ -292,7 +311,7 @@ private:
 
         // Text after an empty-element tag or an instruction belongs to that node as well.
         SkipBlanks();
-        node.Text = UnescapeText(Trim(ReadUntil(EndsText)));
+        node.Text = UnescapeText(Trimmed(ReadUntil(EndsText)).view());
         result.ok = true;
         return result;
     }
@@ -422,16 +441,31 @@ TpkXMLNode::~TpkXMLNode() {
 }
 
 void TpkXMLNode::Clear() {
-    // Children are detached level by level so that destroying a node never recurses.
-    std::vector<std::unique_ptr<TpkXMLNode>> pending = std::move(m_children);
-    m_children.clear();
-    while (!pending.empty()) {
-        std::unique_ptr<TpkXMLNode> node = std::move(pending.back());
-        pending.pop_back();
-        for (auto& child : node->m_children) {
-            pending.push_back(std::move(child));
+    // Post-order with an explicit stack: nodes are freed in the order plain recursion would
+    // free them, but a tree of any depth is destroyed without recursing.
+    struct Frame {
+        TpkXMLNode* node;
+        std::size_t next;
+    };
+    std::vector<Frame> stack{{this, 0}};
+    while (!stack.empty()) {
+        Frame& frame = stack.back();
+        auto& children = frame.node->m_children;
+        if (frame.next < children.size()) {
+            TpkXMLNode* child = children[frame.next].get();
+            if (child->m_children.empty()) {
+                children[frame.next++].reset();
+            } else {
+                stack.push_back({child, 0});
+            }
+            continue;
         }
-        node->m_children.clear();
+        children.clear();
+        stack.pop_back();
+        if (!stack.empty()) {
+            Frame& parent = stack.back();
+            parent.node->m_children[parent.next++].reset();
+        }
     }
 }
 
@@ -450,6 +484,9 @@ TpkXMLNode* TpkXMLNode::FindChild(std::u16string_view name, bool create) {
 }
 
 TpkXMLNode* TpkXMLNode::AddChild(std::unique_ptr<TpkXMLNode> node) {
+    if (m_children.empty()) {
+        m_children.reserve(4);  // most parents have a few children: grow once, not three times
+    }
     m_children.push_back(std::move(node));
     return m_children.back().get();
 }
@@ -542,7 +579,19 @@ bool TpkXML::LoadFromBuffer(std::string_view bytes) {
         }
     } else {
         Unicode = false;
-        text = AnsiToWide(bytes);
+        // One character per byte, through a table made once from the code page.
+        static const std::array<char16_t, 256> wideOfByte = [] {
+            std::array<char16_t, 256> table{};
+            for (int b = 0; b < 256; ++b) {
+                const std::u16string wide = AnsiToWide(std::string(1, static_cast<char>(b)));
+                table[static_cast<std::size_t>(b)] = wide.size() == 1 ? wide[0] : u'?';
+            }
+            return table;
+        }();
+        text.resize(bytes.size());
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            text[i] = wideOfByte[static_cast<unsigned char>(bytes[i])];
+        }
     }
     return Reader(text).ParseChildren(*Root, 0);
 }
@@ -553,9 +602,10 @@ std::u16string ReplaceAllNoCase(std::u16string_view text, std::u16string_view pa
         return std::u16string(text);
     }
     // Knuth-Morris-Pratt over the characters' keys: one pass over the text whatever the pattern.
+    const KeyTable& keys = AnsiUpperKeys();
     std::vector<unsigned char> key;
     for (std::size_t pos = 0; pos < pattern.size();) {
-        key.push_back(NextKey(pattern, pos));
+        key.push_back(NextKey(keys, pattern, pos));
     }
     const std::size_t length = key.size();
     std::vector<std::size_t> fallback(length, 0);
@@ -578,7 +628,7 @@ std::u16string ReplaceAllNoCase(std::u16string_view text, std::u16string_view pa
     std::size_t matched = 0;
     for (std::size_t pos = 0; pos < text.size();) {
         starts[characters++ % length] = pos;
-        const unsigned char c = NextKey(text, pos);
+        const unsigned char c = NextKey(keys, text, pos);
         while (matched > 0 && c != key[matched]) {
             matched = fallback[matched - 1];
         }
@@ -629,6 +679,7 @@ std::u16string UnescapeText(std::u16string_view text) {
         std::u16string_view name;  // upper-case, as the comparison keys are
         char16_t character;
     };
+    const KeyTable& keys = AnsiUpperKeys();
     static constexpr Entity entities[] = {
         {u"&QUOT;", u'"'}, {u"&GT;", u'>'}, {u"&LT;", u'<'}, {u"&AMP;", u'&'}};
     std::u16string out;
@@ -644,7 +695,7 @@ std::u16string UnescapeText(std::u16string_view text) {
         char16_t decoded = u'&';
         for (const Entity& entity : entities) {
             const std::u16string_view candidate = text.substr(amp, entity.name.size());
-            if (candidate.size() > 1 && AnsiUpperKeys()[candidate[1]] == entity.name[1] &&
+            if (candidate.size() > 1 && keys[candidate[1]] == entity.name[1] &&
                 NamesEqual(candidate, entity.name)) {
                 decoded = entity.character;
                 pos = amp + entity.name.size();

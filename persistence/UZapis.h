@@ -6,6 +6,7 @@
 // or the literal "NoCode".
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,7 @@ void SetEncryptValues(bool encrypt);
 bool SaveGame(const std::string& fileName, const GameState& state);
 // The same with a given "Last" text (ANSI), for repeatable output.
 bool SaveGame(const std::string& fileName, const GameState& state, std::string_view lastText);
-// The document SaveGame writes, as the bytes of the file.
+// The bytes SaveGame would write, for any game (the checks of SaveGame are not made here).
 std::string SaveGameToBytes(const GameState& state, std::string_view lastText);
 
 // Reads a board file. The game changes only when the whole file was read (its markup accepted,
