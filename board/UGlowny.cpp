@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QThread>
@@ -10,9 +12,15 @@
 #include "board/UGrafika.h"
 #include "core/BoardGeometry.h"
 #include "core/GameFlow.h"
+#include "dialogs/UAbout.h"
 #include "dialogs/UGratulacje.h"
 #include "dialogs/UKondolencje.h"
+#include "dialogs/UMenu.h"
+#include "dialogs/UUstawienia.h"
 #include "dialogs/UWarning.h"
+#include "persistence/UIni.h"
+#include "persistence/UZapis.h"
+#include "platform/qt/Shell.h"
 #include "platform/qt/Sound.h"
 
 namespace {
@@ -130,6 +138,7 @@ void TFGlowny::FormShow() {
     const QRect available = AvailableScreenGeometry(this);
     move(CentredIn(available, size()));
     m_pegStrip = LoadPegStrip();
+    m_documentsFolder = QString::fromStdString(InitSettings(m_state.settings));
     HidePlayPanels();
     m_state.inProgress = false;
     LPodpowiedz->hide();
@@ -195,9 +204,100 @@ void TFGlowny::HidePlayPanels() {
     PButtony->hide();
 }
 
-void TFGlowny::CloseDropDown() {}
+void TFGlowny::CloseDropDown() {
+    ::CloseDropDown();
+}
 
-void TFGlowny::OpenHelp() {}
+QPoint TFGlowny::hostPosition() const {
+    return pos();
+}
+
+bool TFGlowny::gameInProgress() const {
+    return m_state.inProgress;
+}
+
+void TFGlowny::OpenHelp() {
+    // A missing help file or browser is the desktop's to report.
+    OpenHelpFile();
+}
+
+void TFGlowny::OpenHomePage() {
+    OpenHomePageAddress();
+}
+
+void TFGlowny::ShowAboutScreen() {
+    ::ShowAboutScreen(this);
+}
+
+void TFGlowny::SettingsCommand() {
+    HidePlayPanels();
+    ShowSettingsDialog(m_state, this);
+    if (settingsOutcome == 1) {
+        m_documentsFolder = QString::fromStdString(StoreSettings(m_state.settings));
+        NewGame(m_state, *this, m_random);
+    } else if (m_state.inProgress) {
+        ShowPlayPanels();
+    }
+}
+
+QFileDialog* TFGlowny::boardFileDialog(QFileDialog*& dialog, const char* name, const QString& title,
+                                       bool save) {
+    if (dialog == nullptr) {
+        // Qt's own dialog: the same on every desktop, and one the tests can answer.
+        dialog = new QFileDialog(this, title);
+        dialog->setObjectName(QString::fromLatin1(name));
+        dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails |
+                           QFileDialog::DontConfirmOverwrite);
+        dialog->setNameFilter(QStringLiteral("Plik planszy (.txv) (*.txv)"));
+        dialog->setDefaultSuffix(QStringLiteral("txv"));
+        dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog->setDirectory(QDir(m_documentsFolder).exists() ? m_documentsFolder
+                                                              : QDir::homePath());
+    }
+    return dialog;
+}
+
+void TFGlowny::SaveGameCommand() {
+    if (!m_state.inProgress) {
+        ::ShowMessageBox(NoticeBox, InfoIcon, QString::fromUtf8(SaveWithoutGameText));
+        return;
+    }
+    QFileDialog* dialog =
+        boardFileDialog(DlSave, "DlSave", QStringLiteral("Zapis stanu gry"), true);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString file = dialog->selectedFiles().constFirst();
+    if (!SaveGame(file.toStdString(), m_state)) {
+        ::ShowMessageBox(NoticeBox, InfoIcon, QString::fromUtf8(SaveFailedText));
+    }
+}
+
+void TFGlowny::ContinueGameCommand() {
+    QFileDialog* dialog =
+        boardFileDialog(DlOpen, "DlOpen", QStringLiteral("Wskaż plik stanu gry"), false);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString file = dialog->selectedFiles().constFirst();
+    if (m_state.inProgress) {
+        ::ShowMessageBox(QuestionBox, InfoIcon, QString::fromUtf8(AbandonForFileText));
+        if (messageResult != 1) {
+            return;
+        }
+    }
+    // The load is all or nothing: a file that cannot be continued leaves the running game, or
+    // the empty board, exactly as it was.
+    if (!LoadGame(file.toStdString(), m_state)) {
+        ::ShowMessageBox(NoticeBox, InfoIcon, QString::fromUtf8(LoadFailedText));
+        return;
+    }
+    LoadGameImages();
+    RestoreBoard(m_state, *this);
+    ShowPlayPanels();
+    m_state.inProgress = true;
+}
 
 // ---- mouse ----
 
@@ -218,10 +318,20 @@ void TFGlowny::LCloseClick() {
     CloseWithConfirmation();
 }
 
-// The menu bar words: the drop-down menus and the settings dialog attach to these.
-void TFGlowny::LMenuGraClick() {}
-void TFGlowny::LMenuUstawieniaClick() {}
-void TFGlowny::LMenuPomocClick() {}
+void TFGlowny::LMenuGraClick() {
+    OpenDropDown(GameMenu);
+}
+
+void TFGlowny::LMenuUstawieniaClick() {
+    // The mouse reaching the word has closed the drop-down already; a click without a move
+    // (a touch screen, a test) must not leave it over the modal dialog.
+    CloseDropDown();
+    SettingsCommand();
+}
+
+void TFGlowny::LMenuPomocClick() {
+    OpenDropDown(HelpMenu);
+}
 
 void TFGlowny::LMenuUstawieniaMouseMove() {
     CloseDropDown();

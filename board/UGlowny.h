@@ -10,14 +10,21 @@
 #include "core/GameState.h"
 #include "core/UProcedury.h"
 #include "dialogs/SkinControls.h"
+#include "dialogs/UMenu.h"
 
+class QFileDialog;
 class QLabel;
 class SoundPlayer;
 
 inline constexpr QSize MainWindowSize{743, 588};
 inline constexpr const char* ApplicationTitle = "Glowolamacz 2.0";
 
-class TFGlowny : public QWidget, public GameEffects {
+inline constexpr const char* SaveWithoutGameText = "Możesz zapisać stan rozgrywki, która trwa.";
+inline constexpr const char* AbandonForFileText = "Czy chcesz porzucić trwającą rozgrywkę?";
+inline constexpr const char* LoadFailedText = "Nie można wczytać stanu gry z tego pliku.";
+inline constexpr const char* SaveFailedText = "Nie udało się zapisać stanu gry.";
+
+class TFGlowny : public QWidget, public GameEffects, public MenuHost {
     Q_OBJECT
 public:
     // What the window needs from outside, so tests can fix the draw, hear the sounds and see
@@ -38,11 +45,28 @@ public:
     GameState& state() { return m_state; }
     const GameState& state() const { return m_state; }
     bool hintArmed() const { return m_hintArmed; }
+    // The user's documents folder as the settings file last reported it (or the home folder);
+    // where the file dialogs start.
+    const QString& documentsFolder() const { return m_documentsFolder; }
 
-    // Commands of the menus and keys.
-    void NewGameCommand();
-    void CloseWithConfirmation();
-    void HidePlayPanels();
+    // Commands of the menus and keys (MenuHost).
+    QPoint hostPosition() const override;
+    bool gameInProgress() const override;
+    void NewGameCommand() override;
+    // Asks for a board file; while a game runs, asks whether to abandon it. A file that cannot
+    // be continued leaves the game (or the empty board) as it was and says so.
+    void ContinueGameCommand() override;
+    // Refused without a game; otherwise asks for a file and writes the game to it. A failed
+    // write keeps any earlier file and says so.
+    void SaveGameCommand() override;
+    void CloseWithConfirmation() override;
+    void HidePlayPanels() override;
+    // F1 and the help menu: <program folder>/Pomoc/index.htm in the desktop's browser.
+    void OpenHelp() override;
+    void OpenHomePage() override;
+    void ShowAboutScreen() override;
+    // USTAWIENIA: the settings dialog; accepted settings are stored and start a new game.
+    void SettingsCommand();
 
     // GameEffects: the game flow paints, asks and plays through these.
     void LoadGameImages() override;
@@ -84,10 +108,11 @@ private:
     void ImButtonyClick();
     void LSprawdzButClick();
 
-    // Hides the drop-down menu window when one is open. The drop-down menus attach here.
+    // Hides the drop-down menu window when one is open.
     void CloseDropDown();
-    // F1: the help pages. The help attaches here.
-    void OpenHelp();
+    // The two file dialogs, made on first use and kept, so each reopens where it was left.
+    QFileDialog* boardFileDialog(QFileDialog*& dialog, const char* name, const QString& title,
+                                 bool save);
     void terminate();
     void boardChanged(const QRect& area);
 
@@ -114,4 +139,7 @@ private:
     TitleStripDrag m_drag{*this};
     bool m_hintArmed = false;
     bool m_shownOnce = false;
+    QString m_documentsFolder;
+    QFileDialog* DlOpen = nullptr;
+    QFileDialog* DlSave = nullptr;
 };

@@ -11,6 +11,8 @@
 #include "dialogs/UAbout.h"
 #include "dialogs/UGratulacje.h"
 #include "dialogs/UKondolencje.h"
+#include "dialogs/UMenu.h"
+#include "dialogs/UUstawienia.h"
 #include "dialogs/UWarning.h"
 #include "platform/Time.h"
 #include "platform/qt/Sound.h"
@@ -78,7 +80,8 @@ int main(int argc, char** argv) {
     // Created once, in this order; all live until the program ends.
     TFGlowny mainWindow({sound, UtcMillisOfDay});
     TFWarning warning;
-    // TFUstawienia and TFMenu come here, before the screens.
+    TFUstawienia ustawienia;
+    TFMenu menu(mainWindow);
     TFAbout about;
     TFGratulacje gratulacje;
     TFKondolencje kondolencje;

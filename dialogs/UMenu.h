@@ -1,0 +1,101 @@
+#pragma once
+// The drop-down menu window: one small frameless window under the menu bar that shows either
+// the game menu (GRA) or the help menu (POMOC). It never includes the main window's header:
+// everything it starts goes through MenuHost.
+
+#include <QColor>
+#include <QPoint>
+#include <QWidget>
+
+class QLabel;
+class SkinControl;
+
+// What the drop-down needs from the main window.
+class MenuHost {
+public:
+    virtual ~MenuHost() = default;
+
+    // The main window's left and top on the screen.
+    virtual QPoint hostPosition() const = 0;
+    virtual bool gameInProgress() const = 0;
+
+    // Closes the drop-down, lets pending events run, then starts a new game without a question.
+    virtual void NewGameCommand() = 0;
+    virtual void ContinueGameCommand() = 0;
+    virtual void SaveGameCommand() = 0;
+    // Asks before abandoning a running game, then ends the program.
+    virtual void CloseWithConfirmation() = 0;
+    virtual void HidePlayPanels() = 0;
+    virtual void ShowPlayPanels() = 0;
+    // Open the help pages / the home page with the desktop's default programs.
+    virtual void OpenHelp() = 0;
+    virtual void OpenHomePage() = 0;
+    // Modal; returns when the player has closed the about screen.
+    virtual void ShowAboutScreen() = 0;
+};
+
+inline constexpr int GameMenu = 1;
+inline constexpr int HelpMenu = 2;
+
+inline const QColor MenuNormalColour{244, 244, 244};
+inline const QColor MenuHoverColour{228, 228, 228};
+
+class TFMenu : public QWidget {
+    Q_OBJECT
+
+public:
+    // The drop-down of the program; it becomes the window OpenDropDown and CloseDropDown act on.
+    explicit TFMenu(MenuHost& host);
+    ~TFMenu() override;
+
+    // GameMenu at the host's position + (62, 79), HelpMenu at + (232, 79); other values do
+    // nothing. Opening one menu while the other is shown re-places and switches the window.
+    void OpenDropDown(int which);
+    // Hides the window if it is visible.
+    void CloseDropDown();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void LNowaGraClick();
+    void LKontynuacjaClick();
+    void LZapisGryClick();
+    void LZamknijClick();
+    void LPomocClick();
+    void LStronaClick();
+    void LAboutClick();
+    void ImmenuPlikClick();
+    void ImMenuPomocClick();
+
+    // Hover (the items' and the pictures' mouse-move handlers): `item` takes the hover colour
+    // and the other items of its panel the normal colour; nullptr returns them all to normal.
+    void hoverItem(QWidget* panel, QLabel* item);
+    // Hides the drop-down and lets the main window repaint before a command runs.
+    void closeBeforeCommand();
+
+    MenuHost& m_host;
+
+    QWidget* PMenuGra;
+    SkinControl* ImmenuPlik;
+    QLabel* LNowaGra;
+    QLabel* LKontynuacja;
+    QLabel* LKreska4;
+    QLabel* LZapisGry;
+    QLabel* LKreska;
+    QLabel* LZamknij;
+
+    QWidget* PMenuPomoc;
+    SkinControl* ImMenuPomoc;
+    QLabel* LPomoc;
+    QLabel* LKreska2;
+    QLabel* LStrona;
+    QLabel* LAbout;
+};
+
+// The program's drop-down (the last TFMenu created), or nullptr.
+TFMenu* FMenu();
+// Act on FMenu(); nothing happens without one.
+void OpenDropDown(int which);
+void CloseDropDown();

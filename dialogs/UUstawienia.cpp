@@ -1,0 +1,287 @@
+#include "dialogs/UUstawienia.h"
+
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFont>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QProxyStyle>
+
+#include <algorithm>
+
+#include "core/GameEffects.h"
+#include "dialogs/SkinControls.h"
+#include "dialogs/SkinScreen.h"
+#include "dialogs/UWarning.h"
+
+int settingsOutcome = 0;
+
+namespace {
+
+TFUstawienia* g_dialog = nullptr;
+
+constexpr QSize DialogSize{404, 228};
+constexpr int ItemHeight = 13;
+const QColor ItemTextColour{0, 0, 85};
+
+// Each combo box is larger than its white panel and sits at a negative offset inside it, so the
+// panel cuts away the box's border and arrow; the arrow painted in the picture opens the list.
+struct ComboSpec {
+    const char* panelName;
+    QRect panel;
+    const char* comboName;
+    QRect combo;
+    QStringList items;
+};
+const ComboSpec Combos[] = {
+    {"pCombo1",
+     {205, 62, 112, 15},
+     "CIloscPol",
+     {-3, -3, 137, 19},
+     {"4 pól - maluch", "5 pól - starszak", "6 pól - beniamin", "7 pól - student",
+      "8 pól - mistrz"}},
+    {"PIloscKolorow",
+     {205, 92, 112, 15},
+     "CIloscKolorow",
+     {-3, -3, 137, 19},
+     {"4 kolory", "5 kolorów", "6 kolorów", "7 kolorów", "8 kolorów"}},
+    {"PPowtarza", {251, 120, 66, 15}, "CPowtarza", {-3, -2, 90, 19}, {"tak", "nie"}},
+};
+
+struct LabelSpec {
+    const char* name;
+    QRect geometry;
+};
+const LabelSpec Labels[] = {
+    {"LWprowadz", {256, 177, 105, 17}}, {"LAnuluj", {117, 177, 105, 17}},
+    {"LIlePol", {321, 63, 15, 14}},     {"LIleKolorow", {322, 91, 15, 14}},
+    {"LPowtarza", {321, 120, 15, 14}},
+};
+
+constexpr int RepeatsYes = 0;
+constexpr int RepeatsNo = 1;
+
+// Every item, chosen or not, dark blue on white one pixel in from its corner, with a dotted
+// frame around the item that has the focus.
+void PaintComboItem(QPainter& painter, const QRect& itemRect, const QString& text, bool focused) {
+    painter.fillRect(itemRect, Qt::white);
+    painter.setPen(ItemTextColour);
+    painter.drawText(itemRect.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+    if (focused) {
+        painter.setPen(QPen(ItemTextColour, 1, Qt::DotLine));
+        painter.drawRect(itemRect.adjusted(0, 0, -1, -1));
+    }
+}
+
+class ComboItemDelegate : public QAbstractItemDelegate {
+public:
+    using QAbstractItemDelegate::QAbstractItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        painter->save();
+        painter->setFont(option.font);
+        PaintComboItem(*painter, option.rect, index.data(Qt::DisplayRole).toString(),
+                       option.state.testFlag(QStyle::State_Selected));
+        painter->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+        return {option.rect.width(), ItemHeight};
+    }
+};
+
+// Drops the list below its box instead of over it.
+class ComboStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ComboBox_Popup) {
+            return 0;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+class OwnerDrawnCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        // The shown value takes the same place as in a list inside the box's 3-pixel border.
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        const QRect itemRect(3, 3, width() - 6, ItemHeight);
+        PaintComboItem(painter, itemRect, currentText(), hasFocus());
+    }
+};
+
+void setDialogIndex(QComboBox* combo, int index) {
+    combo->setCurrentIndex(std::clamp(index, 0, combo->count() - 1));
+}
+
+}  // namespace
+
+TFUstawienia::TFUstawienia(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName("FUstawienia");
+    setFixedSize(DialogSize);
+    QFont dialogFont("MS Sans Serif");
+    dialogFont.setPixelSize(11);
+    setFont(dialogFont);
+
+    ImUstawienia = new SkinControl(this, "ImUstawienia", QRect(QPoint(0, 0), DialogSize));
+    LoadJpegIntoImage("ustawienia", *ImUstawienia);
+
+    QComboBox* combos[3] = {};
+    QWidget* panels[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const ComboSpec& spec = Combos[i];
+        QWidget* panel = MakePanel(this, spec.panelName, spec.panel);
+        panel->setAutoFillBackground(true);
+        QPalette white = panel->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        panel->setPalette(white);
+
+        auto* combo = new OwnerDrawnCombo(panel);
+        combo->setObjectName(spec.comboName);
+        combo->setGeometry(spec.combo);
+        combo->setItemDelegate(new ComboItemDelegate(combo));
+        combo->addItems(spec.items);
+        QPalette listPalette = combo->view()->palette();
+        listPalette.setColor(QPalette::Base, Qt::white);
+        combo->view()->setPalette(listPalette);
+        combos[i] = combo;
+        panels[i] = panel;
+    }
+    // Created after the boxes so that it is destroyed after them.
+    auto* comboStyle = new ComboStyle;
+    comboStyle->setParent(this);
+    for (QComboBox* combo : combos) {
+        combo->setStyle(comboStyle);
+    }
+    pCombo1 = panels[0];
+    CIloscPol = combos[0];
+    PIloscKolorow = panels[1];
+    CIloscKolorow = combos[1];
+    PPowtarza = panels[2];
+    CPowtarza = combos[2];
+
+    SkinControl* labels[5] = {};
+    for (int i = 0; i < 5; ++i) {
+        labels[i] = new SkinControl(this, Labels[i].name, Labels[i].geometry);
+        labels[i]->setHandCursor();
+    }
+    LWprowadz = labels[0];
+    LAnuluj = labels[1];
+    LIlePol = labels[2];
+    LIleKolorow = labels[3];
+    LPowtarza = labels[4];
+    connect(LWprowadz, &SkinControl::clicked, this, &TFUstawienia::LWprowadzClick);
+    connect(LAnuluj, &SkinControl::clicked, this, &TFUstawienia::LAnulujClick);
+    connect(LIlePol, &SkinControl::clicked, this, &TFUstawienia::LIlePolClick);
+    connect(LIleKolorow, &SkinControl::clicked, this, &TFUstawienia::LIleKolorowClick);
+    connect(LPowtarza, &SkinControl::clicked, this, &TFUstawienia::LPowtarzaClick);
+
+    g_dialog = this;
+}
+
+TFUstawienia::~TFUstawienia() {
+    if (g_dialog == this) {
+        g_dialog = nullptr;
+    }
+}
+
+void TFUstawienia::ShowSettingsDialog(GameState& state, const QWidget* mainWindow) {
+    m_state = &state;
+    const GameSettings& settings = state.settings;
+    setDialogIndex(CIloscPol, settings.fieldCount - MinFieldCount);
+    setDialogIndex(CIloscKolorow, settings.colourCount - MinColourCount);
+    CPowtarza->setCurrentIndex(settings.repeatsAllowed ? RepeatsYes : RepeatsNo);
+    // Like the screens: over the main window, but never where it could not be reached.
+    const QPoint origin =
+        mainWindow != nullptr ? mainWindow->pos() : AvailableScreenGeometry(nullptr).topLeft();
+    move(ScreenPosition(origin, AvailableScreenGeometry(mainWindow)));
+    CIloscPol->setFocus();
+    exec();
+    m_state = nullptr;
+}
+
+void TFUstawienia::LWprowadzClick() {
+    // The draw without repeats needs at least as many colours as fields.
+    if (CPowtarza->currentIndex() == RepeatsNo &&
+        CIloscPol->currentIndex() > CIloscKolorow->currentIndex()) {
+        ShowMessageBox(NoticeBox, InfoIcon, QString::fromUtf8(RefusedSettingsText));
+        return;
+    }
+    ConfirmSettings();
+}
+
+void TFUstawienia::LAnulujClick() {
+    reject();
+}
+
+void TFUstawienia::LIlePolClick() {
+    CIloscPol->showPopup();
+}
+
+void TFUstawienia::LIleKolorowClick() {
+    CIloscKolorow->showPopup();
+}
+
+void TFUstawienia::LPowtarzaClick() {
+    CPowtarza->showPopup();
+}
+
+void TFUstawienia::ConfirmSettings() {
+    if (m_state->inProgress) {
+        ShowMessageBox(QuestionBox, InfoIcon, QString::fromUtf8(AbandonGameText));
+        if (messageResult == 1) {
+            ApplySettings();
+            accept();
+        } else if (messageResult == 2) {
+            reject();
+        }
+        // Anuluj or a closed box: the dialog stays open.
+        return;
+    }
+    ApplySettings();
+    accept();
+}
+
+void TFUstawienia::ApplySettings() {
+    GameSettings& settings = m_state->settings;
+    settings.fieldCount = CIloscPol->currentIndex() + MinFieldCount;
+    settings.colourCount = CIloscKolorow->currentIndex() + MinColourCount;
+    settings.repeatsAllowed = CPowtarza->currentIndex() == RepeatsYes;
+    settingsOutcome = 1;
+}
+
+void TFUstawienia::reject() {
+    // ANULUJ, the answer Nie and a close by the window system all end without applying.
+    settingsOutcome = 0;
+    QDialog::reject();
+}
+
+void TFUstawienia::keyPressEvent(QKeyEvent* event) {
+    // The dialog ends only through its two buttons: Esc and Enter do nothing here.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
+        event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+TFUstawienia* FUstawienia() {
+    return g_dialog;
+}
+
+void ShowSettingsDialog(GameState& state, const QWidget* mainWindow) {
+    if (g_dialog == nullptr) {
+        settingsOutcome = 0;
+        return;
+    }
+    g_dialog->ShowSettingsDialog(state, mainWindow);
+}

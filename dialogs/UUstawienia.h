@@ -1,0 +1,70 @@
+#pragma once
+// The settings dialog: the number of fields, the number of colours and whether colours may
+// repeat. It writes the choice into the settings in force only when it ends accepted, and asks
+// itself whether a running game may be abandoned.
+
+#include <QDialog>
+
+#include "core/GameState.h"
+
+class QComboBox;
+class SkinControl;
+
+// 1 when the dialog last ended with the settings applied, 0 when it ended otherwise (ANULUJ,
+// the answer Nie, or a close by the window system); 0 at program start.
+extern int settingsOutcome;
+
+inline constexpr const char* RefusedSettingsText =
+    "Jeśli kolory nie mogą się powtarzać, to ilość kolorów musi być równa lub większa od "
+    "ilości pól.\rPopraw ustawienia.";
+inline constexpr const char* AbandonGameText = "Czy chcesz porzucić trwającą rozgrywkę?";
+
+class TFUstawienia : public QDialog {
+    Q_OBJECT
+
+public:
+    // The program's settings dialog; it becomes the window ShowSettingsDialog acts on.
+    explicit TFUstawienia(QWidget* parent = nullptr);
+    ~TFUstawienia() override;
+
+    // Fills the lists from state.settings (valid settings, 4..8 each), places the dialog at the
+    // main window's position + (162, 162) (moved no more than needed to stay on the screen; the
+    // screen's corner without a main window) and shows it modally; returns when it has closed.
+    // On acceptance state.settings holds the choice; state.inProgress decides whether to ask.
+    void ShowSettingsDialog(GameState& state, const QWidget* mainWindow);
+
+public slots:
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void LWprowadzClick();
+    void LAnulujClick();
+    void LIlePolClick();
+    void LIleKolorowClick();
+    void LPowtarzaClick();
+    void ConfirmSettings();
+    void ApplySettings();
+
+    GameState* m_state = nullptr;
+
+    SkinControl* ImUstawienia;
+    SkinControl* LWprowadz;
+    SkinControl* LAnuluj;
+    SkinControl* LIlePol;
+    SkinControl* LIleKolorow;
+    SkinControl* LPowtarza;
+    QWidget* pCombo1;
+    QComboBox* CIloscPol;
+    QWidget* PIloscKolorow;
+    QComboBox* CIloscKolorow;
+    QWidget* PPowtarza;
+    QComboBox* CPowtarza;
+};
+
+// The program's settings dialog (the last TFUstawienia created), or nullptr.
+TFUstawienia* FUstawienia();
+// FUstawienia()->ShowSettingsDialog; without a dialog nothing is shown and the outcome is 0.
+void ShowSettingsDialog(GameState& state, const QWidget* mainWindow);

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# `cmake --install` into a scratch prefix (and once more with DESTDIR, as a package build does):
+# the program with its help pages beside it, the bin link that reaches it, the menu entry that
+# starts it and the icons.
+# Usage: install_test.sh <build folder>
+set -euo pipefail
+
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+check() {  # <root on disk> <prefix the files name>
+    local root=$1 prefix=$2
+    local program="$root/lib/glowolamacz/glowolamacz"
+    [ -x "$program" ] || fail "no program in $root/lib/glowolamacz"
+    [ -f "$root/lib/glowolamacz/Pomoc/index.htm" ] || fail "no Pomoc/index.htm beside the program"
+    [ -L "$root/bin/glowolamacz" ] || fail "no link in $root/bin"
+    [ "$(readlink -f "$root/bin/glowolamacz")" = "$(readlink -f "$program")" ] ||
+        fail "the link in bin does not reach the program"
+    case "$(readlink "$root/bin/glowolamacz")" in
+        /*) fail "the link is absolute: the installed tree could not be moved" ;;
+    esac
+    local entry="$root/share/applications/glowolamacz.desktop"
+    [ -f "$entry" ] || fail "no menu entry"
+    grep -qx "Exec=$prefix/bin/glowolamacz" "$entry" || fail "the menu entry starts $(grep Exec "$entry")"
+    grep -qx "Icon=glowolamacz" "$entry" || fail "the menu entry names another icon"
+    grep -qx "Name=Glowolamacz 2.0" "$entry" || fail "the menu entry has another name"
+    for size in 48 256; do
+        local icon="$root/share/icons/hicolor/${size}x${size}/apps/glowolamacz.png"
+        [ -f "$icon" ] || fail "no ${size} px icon"
+        [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "icon $icon is not ${size} px"
+    done
+}
+
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+check "$work/prefix" "$work/prefix"
+
+DESTDIR="$work/dest" cmake --install "$build" --prefix /usr >/dev/null
+check "$work/dest/usr" /usr
+[ -z "$(ls -A "$work/dest" | grep -v '^usr$')" ] || fail "DESTDIR install wrote outside its prefix"
+
+echo "install: program, help pages, link, menu entry and icons in place"

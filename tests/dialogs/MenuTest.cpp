@@ -1,0 +1,273 @@
+// The drop-down menu window: placement, hover colours, what each item starts and when the
+// window closes.
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "dialogs/SkinControls.h"
+#include "dialogs/UMenu.h"
+
+namespace {
+
+// Records the commands the menu starts, and whether the drop-down was still visible then.
+class RecordingHost : public MenuHost {
+public:
+    QPoint position{100, 50};
+    bool inProgress = false;
+    std::vector<std::string> calls;
+
+    QPoint hostPosition() const override { return position; }
+    bool gameInProgress() const override { return inProgress; }
+    void NewGameCommand() override {
+        // As the main window does: the command itself closes the drop-down.
+        CloseDropDown();
+        record("NewGame");
+    }
+    void ContinueGameCommand() override { record("Continue"); }
+    void SaveGameCommand() override { record("Save"); }
+    void CloseWithConfirmation() override { record("Close"); }
+    void HidePlayPanels() override { record("HidePanels"); }
+    void ShowPlayPanels() override { record("ShowPanels"); }
+    void OpenHelp() override { record("Help"); }
+    void OpenHomePage() override { record("HomePage"); }
+    void ShowAboutScreen() override { record("About"); }
+
+private:
+    void record(std::string call) {
+        if (FMenu() != nullptr && FMenu()->isVisible()) {
+            call += " (menu open)";
+        }
+        calls.push_back(call);
+    }
+};
+
+class MenuTest : public ::testing::Test {
+protected:
+    RecordingHost host;
+    TFMenu menu{host};
+
+    QLabel* label(const char* name) { return menu.findChild<QLabel*>(name); }
+    QWidget* panel(const char* name) { return menu.findChild<QWidget*>(name); }
+
+    // A mouse move without a button, delivered as the application delivers it (mouse tracking
+    // decides which controls see it).
+    void moveOver(QWidget* widget) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+    void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(2, 2)); }
+
+    static QColor textColour(QLabel* item) { return item->palette().color(QPalette::WindowText); }
+};
+
+TEST_F(MenuTest, OpensUnderTheClickedWordAndSwitchesPanels) {
+    struct Case {
+        int which;
+        QPoint expected;
+        const char* shownPanel;
+        const char* hiddenPanel;
+    };
+    const Case cases[] = {
+        {GameMenu, {162, 129}, "PMenuGra", "PMenuPomoc"},
+        {HelpMenu, {332, 129}, "PMenuPomoc", "PMenuGra"},
+        {GameMenu, {162, 129}, "PMenuGra", "PMenuPomoc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.which);
+        OpenDropDown(c.which);
+        EXPECT_TRUE(menu.isVisible());
+        EXPECT_EQ(menu.pos(), c.expected);
+        EXPECT_EQ(menu.size(), QSize(133, 115));
+        EXPECT_FALSE(panel(c.shownPanel)->isHidden());
+        EXPECT_TRUE(panel(c.hiddenPanel)->isHidden());
+        EXPECT_EQ(panel(c.shownPanel)->pos(), QPoint(0, 0));
+    }
+}
+
+TEST_F(MenuTest, OtherMenuNumbersOpenNothing) {
+    for (int which : {0, 3, -1}) {
+        OpenDropDown(which);
+        EXPECT_FALSE(menu.isVisible()) << which;
+    }
+}
+
+TEST_F(MenuTest, FollowsTheMainWindowWhenItMoves) {
+    OpenDropDown(GameMenu);
+    host.position = {300, 200};
+    OpenDropDown(GameMenu);
+    EXPECT_EQ(menu.pos(), QPoint(362, 279));
+}
+
+TEST_F(MenuTest, CaptionsAndFont) {
+    struct Case {
+        const char* name;
+        QString caption;
+        QRect geometry;
+    };
+    const QString separator(20, u'_');
+    const Case cases[] = {
+        {"LNowaGra", "Nowa gra              F2", {16, 11, 105, 13}},
+        {"LKontynuacja", "Kontynuacja gry ...", {16, 28, 103, 13}},
+        {"LKreska4", separator, {16, 38, 100, 16}},
+        {"LZapisGry", "Zapisz stan gry ...", {16, 59, 102, 13}},
+        {"LKreska", separator, {15, 70, 101, 13}},
+        {"LZamknij", "Zamknij", {16, 90, 104, 13}},
+        {"LPomoc", "Pomoc                  F1", {16, 12, 103, 13}},
+        {"LKreska2", separator, {16, 23, 99, 16}},
+        {"LStrona", "Strona domowa", {16, 46, 103, 13}},
+        {"LAbout", "O programie", {16, 64, 102, 13}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLabel* item = label(c.name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), c.caption);
+        EXPECT_EQ(item->geometry(), c.geometry);
+        EXPECT_EQ(item->font().pixelSize(), 11);
+        // Nothing is cut off, the hot keys included.
+        EXPECT_LE(QFontMetrics(item->font()).horizontalAdvance(c.caption), c.geometry.width());
+        EXPECT_EQ(textColour(item), MenuNormalColour);
+    }
+    for (const char* name : {"ImmenuPlik", "ImMenuPomoc"}) {
+        auto* picture = menu.findChild<SkinControl*>(name);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->geometry(), QRect(0, 0, 133, 115));
+        EXPECT_EQ(picture->picture().size(), QSize(133, 115)) << name;
+    }
+}
+
+TEST_F(MenuTest, HoverColoursOneItemAndThePictureResetsThem) {
+    OpenDropDown(GameMenu);
+    const char* items[] = {"LNowaGra", "LKontynuacja", "LZapisGry", "LZamknij"};
+    auto expectHovered = [&](const char* hovered) {
+        for (const char* name : items) {
+            const bool isHovered = hovered != nullptr && std::string(name) == hovered;
+            EXPECT_EQ(textColour(label(name)), isHovered ? MenuHoverColour : MenuNormalColour)
+                << name << " with " << (hovered ? hovered : "none") << " hovered";
+        }
+    };
+    moveOver(label("LKontynuacja"));
+    expectHovered("LKontynuacja");
+    moveOver(label("LZamknij"));
+    expectHovered("LZamknij");
+    // A separator changes nothing and keeps its own colour.
+    moveOver(label("LKreska"));
+    expectHovered("LZamknij");
+    EXPECT_EQ(textColour(label("LKreska")), MenuNormalColour);
+    moveOver(panel("ImmenuPlik"));
+    expectHovered(nullptr);
+
+    // Reopening starts with every item in the normal colour.
+    moveOver(label("LZapisGry"));
+    OpenDropDown(GameMenu);
+    expectHovered(nullptr);
+
+    OpenDropDown(HelpMenu);
+    moveOver(label("LStrona"));
+    EXPECT_EQ(textColour(label("LStrona")), MenuHoverColour);
+    EXPECT_EQ(textColour(label("LPomoc")), MenuNormalColour);
+    moveOver(label("LAbout"));
+    EXPECT_EQ(textColour(label("LStrona")), MenuNormalColour);
+    EXPECT_EQ(textColour(label("LAbout")), MenuHoverColour);
+}
+
+TEST_F(MenuTest, ItemsCloseTheMenuBeforeTheirCommand) {
+    struct Case {
+        int which;
+        const char* item;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {GameMenu, "LNowaGra", {"NewGame"}}, {GameMenu, "LKontynuacja", {"Continue"}},
+        {GameMenu, "LZapisGry", {"Save"}},   {GameMenu, "LZamknij", {"Close"}},
+        {HelpMenu, "LPomoc", {"Help"}},      {HelpMenu, "LStrona", {"HomePage"}},
+        {HelpMenu, "LAbout", {"About"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        host.calls.clear();
+        OpenDropDown(c.which);
+        click(label(c.item));
+        EXPECT_EQ(host.calls, c.calls);
+        EXPECT_FALSE(menu.isVisible());
+    }
+}
+
+TEST_F(MenuTest, AboutHidesThePlayPanelsOnlyDuringAGame) {
+    host.inProgress = true;
+    OpenDropDown(HelpMenu);
+    click(label("LAbout"));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"HidePanels", "About", "ShowPanels"}));
+
+    host.calls.clear();
+    host.inProgress = false;
+    OpenDropDown(HelpMenu);
+    click(label("LAbout"));
+    EXPECT_EQ(host.calls, std::vector<std::string>{"About"});
+}
+
+TEST_F(MenuTest, PictureClickClosesSeparatorClickDoesNot) {
+    OpenDropDown(GameMenu);
+    click(label("LKreska4"));
+    EXPECT_TRUE(menu.isVisible());
+    click(panel("ImmenuPlik"));
+    EXPECT_FALSE(menu.isVisible());
+
+    OpenDropDown(HelpMenu);
+    click(label("LKreska2"));
+    EXPECT_TRUE(menu.isVisible());
+    click(panel("ImMenuPomoc"));
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_TRUE(host.calls.empty());
+}
+
+TEST_F(MenuTest, RightButtonOrReleaseOutsideIsNoClick) {
+    OpenDropDown(GameMenu);
+    QTest::mouseClick(label("LZapisGry"), Qt::RightButton, {}, QPoint(2, 2));
+    QTest::mousePress(label("LZamknij"), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(label("LZamknij"), Qt::LeftButton, {}, QPoint(2, 40));
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_TRUE(host.calls.empty());
+}
+
+TEST_F(MenuTest, KeysInsideTheDropDown) {
+    OpenDropDown(GameMenu);
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    QTest::keyClick(&menu, Qt::Key_A);
+    QTest::keyClick(&menu, Qt::Key_Return);
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_TRUE(menu.isVisible());
+
+    QTest::keyClick(&menu, Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(host.calls, std::vector<std::string>{"Help (menu open)"});
+    EXPECT_TRUE(menu.isVisible());
+
+    QTest::keyClick(&menu, Qt::Key_F2);
+    EXPECT_EQ(host.calls.back(), "NewGame");
+    EXPECT_FALSE(menu.isVisible());
+}
+
+TEST_F(MenuTest, CloseDropDownHidesOnlyWhatIsOpen) {
+    CloseDropDown();
+    EXPECT_FALSE(menu.isVisible());
+    OpenDropDown(HelpMenu);
+    CloseDropDown();
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_TRUE(host.calls.empty());
+}
+
+TEST(MenuWithoutWindow, OpenAndCloseDoNothing) {
+    ASSERT_EQ(FMenu(), nullptr);
+    OpenDropDown(GameMenu);
+    CloseDropDown();
+}
+
+}  // namespace

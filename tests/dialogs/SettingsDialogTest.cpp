@@ -1,0 +1,297 @@
+// The settings dialog: what it shows, what it refuses, what it asks and what it applies.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/GameState.h"
+#include "dialogs/UUstawienia.h"
+#include "dialogs/UWarning.h"
+#include "tests/support/ModalWatcher.h"
+
+namespace {
+
+const QString Refused = QString::fromUtf8(RefusedSettingsText);
+const QString Abandon = QString::fromUtf8(AbandonGameText);
+
+class SettingsDialogTest : public ::testing::Test {
+protected:
+    TFWarning warning;
+    TFUstawienia dialog;
+    GameState state;
+    QWidget mainWindow;
+    std::vector<QString> messages;  // texts of the message boxes, in order
+
+    void SetUp() override {
+        settingsOutcome = -1;
+        mainWindow.move(100, 50);
+    }
+
+    static QComboBox* combo(QWidget* d, const char* name) { return d->findChild<QComboBox*>(name); }
+    static void choose(QWidget* d, int fields, int colours, bool repeats) {
+        combo(d, "CIloscPol")->setCurrentIndex(fields - 4);
+        combo(d, "CIloscKolorow")->setCurrentIndex(colours - 4);
+        combo(d, "CPowtarza")->setCurrentIndex(repeats ? 0 : 1);
+    }
+    static void click(QWidget* d, const char* label) {
+        QTest::mouseClick(d->findChild<QWidget*>(label), Qt::LeftButton, {}, QPoint(3, 3));
+    }
+    // A step that answers the message box with a hot key and keeps its text.
+    ModalWatcher::Action answer(Qt::Key key) {
+        return [this, key](QWidget* box) {
+            messages.push_back(ModalWatcher::messageText(box));
+            QTest::keyClick(box, key);
+        };
+    }
+    static ModalWatcher::Action chooseAndEnter(int fields, int colours, bool repeats) {
+        return [=](QWidget* d) {
+            choose(d, fields, colours, repeats);
+            click(d, "LWprowadz");
+        };
+    }
+    static ModalWatcher::Action clickLabel(const char* label) {
+        return [label](QWidget* d) { click(d, label); };
+    }
+
+    void run(ModalWatcher& watcher) {
+        ShowSettingsDialog(state, &mainWindow);
+        EXPECT_TRUE(watcher.allAnswered());
+        EXPECT_FALSE(watcher.timedOut());
+        EXPECT_FALSE(dialog.isVisible());
+    }
+};
+
+TEST_F(SettingsDialogTest, OpensWithTheSettingsInForceAtTheMainWindow) {
+    struct Case {
+        GameSettings settings;
+        QString fields, colours, repeats;
+    };
+    const Case cases[] = {
+        {{6, 6, false}, "6 pól - beniamin", "6 kolorów", "nie"},
+        {{4, 8, true}, "4 pól - maluch", "8 kolorów", "tak"},
+        {{8, 4, true}, "8 pól - mistrz", "4 kolory", "tak"},
+        {{5, 7, false}, "5 pól - starszak", "7 kolorów", "nie"},
+    };
+    for (const Case& c : cases) {
+        state.settings = c.settings;
+        QString shown[3];
+        QPoint where;
+        ModalWatcher watcher;
+        watcher.on("FUstawienia", [&](QWidget* d) {
+            shown[0] = combo(d, "CIloscPol")->currentText();
+            shown[1] = combo(d, "CIloscKolorow")->currentText();
+            shown[2] = combo(d, "CPowtarza")->currentText();
+            where = d->pos();
+            // Choices thrown away by ANULUJ must not show up next time.
+            choose(d, 7, 5, !c.settings.repeatsAllowed);
+            click(d, "LAnuluj");
+        });
+        run(watcher);
+        EXPECT_EQ(shown[0], c.fields);
+        EXPECT_EQ(shown[1], c.colours);
+        EXPECT_EQ(shown[2], c.repeats);
+        EXPECT_EQ(where, QPoint(262, 212));
+        EXPECT_EQ(settingsOutcome, 0);
+        EXPECT_EQ(state.settings, c.settings);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SettingsDialogTest, ListsHoldTheGameTexts) {
+    auto items = [&](const char* name) {
+        QStringList list;
+        for (int i = 0; i < combo(&dialog, name)->count(); ++i) {
+            list << combo(&dialog, name)->itemText(i);
+        }
+        return list;
+    };
+    EXPECT_EQ(items("CIloscPol"),
+              (QStringList{"4 pól - maluch", "5 pól - starszak", "6 pól - beniamin",
+                           "7 pól - student", "8 pól - mistrz"}));
+    EXPECT_EQ(items("CIloscKolorow"),
+              (QStringList{"4 kolory", "5 kolorów", "6 kolorów", "7 kolorów", "8 kolorów"}));
+    EXPECT_EQ(items("CPowtarza"), (QStringList{"tak", "nie"}));
+}
+
+TEST_F(SettingsDialogTest, WithoutAGameEnterAppliesWithoutAQuestion) {
+    struct Case {
+        GameSettings chosen;
+    };
+    const Case cases[] = {{{5, 5, false}}, {{8, 4, true}}, {{4, 8, false}}, {{8, 8, false}}};
+    for (const Case& c : cases) {
+        state.settings = {6, 6, false};
+        ModalWatcher watcher;
+        watcher.on("FUstawienia", chooseAndEnter(c.chosen.fieldCount, c.chosen.colourCount,
+                                                 c.chosen.repeatsAllowed));
+        run(watcher);
+        EXPECT_EQ(settingsOutcome, 1);
+        EXPECT_EQ(state.settings, c.chosen);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SettingsDialogTest, MoreFieldsThanColoursWithoutRepeatsIsRefusedBeforeAnyQuestion) {
+    state.inProgress = true;
+    ModalWatcher watcher;
+    watcher.on("FUstawienia", chooseAndEnter(8, 7, false))
+        .on("FWarning", answer(Qt::Key_Z))
+        // The dialog is still open with the lists as they were; with repeats it passes.
+        .on("FUstawienia",
+            [](QWidget* d) {
+                EXPECT_EQ(combo(d, "CIloscPol")->currentText(), "8 pól - mistrz");
+                EXPECT_EQ(combo(d, "CIloscKolorow")->currentText(), "7 kolorów");
+                combo(d, "CPowtarza")->setCurrentIndex(0);
+                click(d, "LWprowadz");
+            })
+        .on("FWarning", answer(Qt::Key_T));
+    run(watcher);
+    EXPECT_EQ(messages, (std::vector<QString>{Refused, Abandon}));
+    EXPECT_EQ(settingsOutcome, 1);
+    EXPECT_EQ(state.settings, (GameSettings{8, 7, true}));
+}
+
+TEST_F(SettingsDialogTest, DuringAGameTheAnswerDecides) {
+    struct Case {
+        const char* name;
+        std::vector<Qt::Key> answers;  // one per WPROWADŹ; ANULUJ follows when the dialog stays
+        int outcome;
+        GameSettings after;
+    };
+    const Case cases[] = {
+        {"Tak applies", {Qt::Key_T}, 1, {5, 5, true}},
+        {"Nie closes without applying", {Qt::Key_N}, 0, {6, 6, false}},
+        {"Anuluj keeps the dialog open", {Qt::Key_A, Qt::Key_T}, 1, {5, 5, true}},
+        {"Anuluj then ANULUJ", {Qt::Key_A}, 0, {6, 6, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state = GameState{};
+        state.inProgress = true;
+        messages.clear();
+        ModalWatcher watcher;
+        for (Qt::Key key : c.answers) {
+            watcher.on("FUstawienia", chooseAndEnter(5, 5, true)).on("FWarning", answer(key));
+        }
+        if (c.answers.back() == Qt::Key_A) {
+            watcher.on("FUstawienia", clickLabel("LAnuluj"));
+        }
+        run(watcher);
+        EXPECT_EQ(messages, std::vector<QString>(c.answers.size(), Abandon));
+        EXPECT_EQ(settingsOutcome, c.outcome);
+        EXPECT_EQ(state.settings, c.after);
+        EXPECT_TRUE(state.inProgress);
+    }
+}
+
+TEST_F(SettingsDialogTest, AnulujAndASystemCloseNeverApply) {
+    // A previous acceptance must not leak into a close that runs no handler.
+    settingsOutcome = 1;
+    state.inProgress = true;
+    ModalWatcher watcher;
+    watcher.on("FUstawienia", [](QWidget* d) {
+        choose(d, 4, 4, true);
+        d->close();
+    });
+    run(watcher);
+    EXPECT_EQ(settingsOutcome, 0);
+    EXPECT_EQ(state.settings, GameSettings{});
+    EXPECT_TRUE(messages.empty());
+
+    settingsOutcome = 1;
+    ModalWatcher anuluj;
+    anuluj.on("FUstawienia", [](QWidget* d) {
+        choose(d, 4, 4, true);
+        click(d, "LAnuluj");
+    });
+    run(anuluj);
+    EXPECT_EQ(settingsOutcome, 0);
+    EXPECT_EQ(state.settings, GameSettings{});
+}
+
+TEST_F(SettingsDialogTest, EscAndEnterDoNotCloseIt) {
+    ModalWatcher watcher;
+    watcher
+        .on("FUstawienia",
+            [](QWidget* d) {
+                QTest::keyClick(d, Qt::Key_Escape);
+                QTest::keyClick(d, Qt::Key_Return);
+            })
+        .on("FUstawienia", clickLabel("LAnuluj"));
+    run(watcher);
+    EXPECT_EQ(settingsOutcome, 0);
+}
+
+TEST_F(SettingsDialogTest, ArrowLabelsDropTheListBelowItsField) {
+    struct Case {
+        const char* arrow;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"LIlePol", "CIloscPol"}, {"LIleKolorow", "CIloscKolorow"}, {"LPowtarza", "CPowtarza"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arrow);
+        bool listShown = false;
+        int listTop = 0;
+        int fieldBottom = 0;
+        ModalWatcher watcher;
+        watcher.on("FUstawienia", [&](QWidget* d) {
+            QComboBox* box = combo(d, c.box);
+            click(d, c.arrow);
+            QWidget* list = box->view()->window();
+            listShown = list->isVisible();
+            listTop = list->geometry().top();
+            fieldBottom = box->parentWidget()->mapToGlobal(QPoint(0, 0)).y() + 15;
+            box->hidePopup();
+            click(d, "LAnuluj");
+        });
+        run(watcher);
+        EXPECT_TRUE(listShown);
+        EXPECT_GE(listTop, fieldBottom - 1);
+    }
+}
+
+TEST_F(SettingsDialogTest, FieldsShowDarkBlueOnWhiteInsideTheirPanels) {
+    state.settings = {8, 8, false};
+    QImage picture;
+    ModalWatcher watcher;
+    watcher.on("FUstawienia", [&](QWidget* d) {
+        picture = d->grab().toImage();
+        click(d, "LAnuluj");
+    });
+    run(watcher);
+    ASSERT_EQ(picture.size(), QSize(404, 228));
+    const QRect panels[] = {{205, 62, 112, 15}, {205, 92, 112, 15}, {251, 120, 66, 15}};
+    for (const QRect& panel : panels) {
+        int white = 0;
+        int darkBlue = 0;
+        for (int y = panel.top(); y <= panel.bottom(); ++y) {
+            for (int x = panel.left(); x <= panel.right(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                white += c == Qt::white;
+                // Anti-aliased text: blue dominates, red and green stay low.
+                darkBlue += c.red() < 40 && c.green() < 40 && c.blue() >= 70 && c.blue() <= 110;
+            }
+        }
+        EXPECT_GT(white, panel.width() * panel.height() / 2) << panel.x() << "," << panel.y();
+        EXPECT_GT(darkBlue, 5) << panel.x() << "," << panel.y();
+    }
+    // The box's own border and arrow are cut away: the panel's edge row is white.
+    for (const QRect& panel : panels) {
+        EXPECT_EQ(picture.pixelColor(panel.right(), panel.top()), QColor(Qt::white));
+        EXPECT_EQ(picture.pixelColor(panel.right(), panel.bottom()), QColor(Qt::white));
+    }
+}
+
+TEST(SettingsDialogWithoutWindow, ShowsNothingAndAppliesNothing) {
+    ASSERT_EQ(FUstawienia(), nullptr);
+    GameState state;
+    settingsOutcome = 1;
+    ShowSettingsDialog(state, nullptr);
+    EXPECT_EQ(settingsOutcome, 0);
+}
+
+}  // namespace
