@@ -24,14 +24,14 @@ constexpr QPoint HelpMenuOffset{232, 79};
 const QString Separator = QString(20, u'_');
 constexpr int MinFontStretch = 75;  // percent; narrower would be hard to read
 
-struct LabelSpec {
+struct MenuItemLayout {
     const char* name;
     QRect geometry;
     QString caption;
 };
 
 // Game menu, then help menu, in the order of the panels' controls.
-const LabelSpec GameItems[] = {
+const MenuItemLayout GameItems[] = {
     {"LNowaGra", {16, 11, 105, 13}, QStringLiteral("Nowa gra") + QString(14, u' ') + "F2"},
     {"LKontynuacja", {16, 28, 103, 13}, QStringLiteral("Kontynuacja gry ...")},
     {"LKreska4", {16, 38, 100, 16}, Separator},
@@ -39,7 +39,7 @@ const LabelSpec GameItems[] = {
     {"LKreska", {15, 70, 101, 13}, Separator},
     {"LZamknij", {16, 90, 104, 13}, QStringLiteral("Zamknij")},
 };
-const LabelSpec HelpItems[] = {
+const MenuItemLayout HelpItems[] = {
     {"LPomoc", {16, 12, 103, 13}, QStringLiteral("Pomoc") + QString(18, u' ') + "F1"},
     {"LKreska2", {16, 23, 99, 16}, Separator},
     {"LStrona", {16, 46, 103, 13}, QStringLiteral("Strona domowa")},
@@ -59,8 +59,8 @@ QFont fittingFont(QFont font) {
     for (int stretch = 100; stretch >= MinFontStretch; --stretch) {
         font.setStretch(stretch);
         const QFontMetrics metrics(font);
-        auto fits = [&metrics](const LabelSpec& spec) {
-            return metrics.horizontalAdvance(spec.caption) <= spec.geometry.width();
+        auto fits = [&metrics](const MenuItemLayout& item) {
+            return metrics.horizontalAdvance(item.caption) <= item.geometry.width();
         };
         if (std::all_of(std::begin(GameItems), std::end(GameItems), fits) &&
             std::all_of(std::begin(HelpItems), std::end(HelpItems), fits)) {
@@ -92,16 +92,16 @@ TFMenu::TFMenu(MenuHost& host)
                 [this, panel] { hoverItem(panel, nullptr); });
         return panel;
     };
-    auto makeItem = [this](QWidget* panel, const LabelSpec& spec) {
-        auto* label = new QLabel(spec.caption, panel);
-        label->setObjectName(spec.name);
-        label->setGeometry(spec.geometry);
+    auto makeItem = [this](QWidget* panel, const MenuItemLayout& item) {
+        auto* label = new QLabel(item.caption, panel);
+        label->setObjectName(item.name);
+        label->setGeometry(item.geometry);
         label->setFocusPolicy(Qt::NoFocus);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setMargin(0);
         label->setIndent(0);
         setTextColour(label, MenuNormalColour);
-        if (!spec.caption.startsWith(u'_')) {
+        if (!item.caption.startsWith(u'_')) {
             // Separators track nothing: moving over them changes no colour.
             label->setMouseTracking(true);
             label->installEventFilter(this);

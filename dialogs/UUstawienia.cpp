@@ -27,14 +27,14 @@ const QColor ItemTextColour{0, 0, 85};
 
 // Each combo box is larger than its white panel and sits at a negative offset inside it, so the
 // panel cuts away the box's border and arrow; the arrow painted in the picture opens the list.
-struct ComboSpec {
+struct ComboLayout {
     const char* panelName;
     QRect panel;
     const char* comboName;
     QRect combo;
     QStringList items;
 };
-const ComboSpec Combos[] = {
+const ComboLayout Combos[] = {
     {"pCombo1",
      {205, 62, 112, 15},
      "CIloscPol",
@@ -137,18 +137,18 @@ TFUstawienia::TFUstawienia(QWidget* parent)
     QComboBox* combos[3] = {};
     QWidget* panels[3] = {};
     for (int i = 0; i < 3; ++i) {
-        const ComboSpec& spec = Combos[i];
-        QWidget* panel = MakePanel(this, spec.panelName, spec.panel);
+        const ComboLayout& place = Combos[i];
+        QWidget* panel = MakePanel(this, place.panelName, place.panel);
         panel->setAutoFillBackground(true);
         QPalette white = panel->palette();
         white.setColor(QPalette::Window, Qt::white);
         panel->setPalette(white);
 
         auto* combo = new OwnerDrawnCombo(panel);
-        combo->setObjectName(spec.comboName);
-        combo->setGeometry(spec.combo);
+        combo->setObjectName(place.comboName);
+        combo->setGeometry(place.combo);
         combo->setItemDelegate(new ComboItemDelegate(combo));
-        combo->addItems(spec.items);
+        combo->addItems(place.items);
         QPalette listPalette = combo->view()->palette();
         listPalette.setColor(QPalette::Base, Qt::white);
         combo->view()->setPalette(listPalette);

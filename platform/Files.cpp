@@ -41,10 +41,12 @@ int createTemporaryBeside(const std::string& path, std::string& tempPath) {
     const auto stamp = static_cast<unsigned long long>(
         std::chrono::steady_clock::now().time_since_epoch().count());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[64];
-        std::snprintf(suffix, sizeof suffix, ".tmp%ld-%llx-%u", static_cast<long>(getpid()), stamp,
-                      counter.fetch_add(1));
-        tempPath = path + suffix;
+        // A short hidden name of its own, so a target whose name is near the length limit
+        // can still be written.
+        char name[64];
+        std::snprintf(name, sizeof name, "/.glow-%ld-%llx-%u.tmp", static_cast<long>(getpid()),
+                      stamp, counter.fetch_add(1));
+        tempPath = parentFolder(path) + name;
         const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             return fd;

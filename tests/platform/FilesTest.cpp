@@ -120,6 +120,14 @@ TEST(Files, AtomicWriteCreatesAndReplaces) {
     EXPECT_EQ(entriesIn(dir.path()), 1u) << "no temporary file left behind";
 }
 
+TEST(Files, AtomicWriteTakesNamesUpToTheLengthLimit) {
+    TempFolder dir;
+    const std::string target = dir / (std::string(251, 'p') + ".txv");  // 255 bytes
+    EXPECT_TRUE(WriteFileAtomically(target, "board"));
+    EXPECT_EQ(readTestFile(target), "board");
+    EXPECT_EQ(entriesIn(dir.path()), 1u);
+}
+
 TEST(Files, AtomicWriteFailsWhenTheFolderIsAFile) {
     TempFolder dir;
     writeTestFile(dir / "Tervik", "not a folder");
