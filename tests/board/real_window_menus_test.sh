@@ -5,48 +5,15 @@
 # Usage: real_window_menus_test.sh <glowolamacz> <resources/images folder>   (under xvfb-run)
 set -euo pipefail
 
-game=$1
-images=$2
-work=$(mktemp -d)
-pid=
-cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-        kill "$pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    cp "$work/shot.png" "${TMPDIR:-/tmp}/real_window_menus_failure.png" 2>/dev/null &&
-        echo "screenshot kept in ${TMPDIR:-/tmp}/real_window_menus_failure.png" >&2
-    exit 1
-}
+test_name=real_window_menus
+source "$(dirname "$0")/real_window_common.sh"
 
 # A home of its own: the settings file and the Documents folder the file dialogs start in.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 mkdir -p "$HOME/Documents" "$XDG_CONFIG_HOME"
 
-QT_QPA_PLATFORM=xcb "$game" &
-pid=$!
+start_game
 
-wait_for_window() {  # title pattern -> window id
-    local id=
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-        [ -n "$id" ] && break
-        sleep 0.1
-    done
-    echo "$id"
-}
-
-window=$(wait_for_window '^Glowolamacz 2\.0$')
-[ -n "$window" ] || fail "the main window did not appear"
-sleep 0.3
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
-
-shoot() { import -window root "$work/$1.png"; }
 # Pixels that differ (beyond rounding) in a w x h part at (x, y) of two screenshots.
 differs() {
     local w=$1 h=$2 x=$3 y=$4
@@ -54,14 +21,6 @@ differs() {
     convert "$work/$6.png" -crop "${w}x${h}+${x}+${y}" +repage "$work/b.png"
     compare -metric AE -fuzz 3% "$work/a.png" "$work/b.png" null: 2>&1 || true
 }
-# The same against a part of an embedded picture at (px, py).
-differs_from_picture() {
-    local w=$1 h=$2 x=$3 y=$4 picture=$5 px=$6 py=$7
-    convert "$work/shot.png" -crop "${w}x${h}+${x}+${y}" +repage "$work/a.png"
-    convert "$images/$picture.jpg" -crop "${w}x${h}+${px}+${py}" +repage "$work/b.png"
-    compare -metric AE -fuzz 3% "$work/a.png" "$work/b.png" null: 2>&1 || true
-}
-click() { xdotool mousemove "$((X + $1))" "$((Y + $2))" click 1; sleep 0.15; }
 # An item of the game menu: GRA opens the drop-down at (62, 79); items at 16 in, y as given.
 game_menu() {
     click $((51 + 20)) $((52 + 8))
@@ -112,9 +71,7 @@ shoot other
 
 game_menu 28
 answer_file_dialog 'Wskaż plik stanu gry' partia.txv
-box=$(xdotool search --onlyvisible --name '' 2>/dev/null | while read -r w; do
-    xdotool getwindowgeometry "$w" | grep -q 'Geometry: 350x150' && echo "$w"
-done | head -1 || true)
+box=$(message_box)
 [ -n "$box" ] || { shoot shot; fail "no question before abandoning the running game"; }
 xdotool key t
 sleep 0.5
@@ -131,13 +88,5 @@ n=$(differs 280 32 $((X + 51 + 345)) $((Y + 80 + 19)) saved continued)
 game_menu 90
 sleep 0.3
 xdotool key t
-for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-    fail "the program is still running after Zamknij and Tak"
-fi
-wait "$pid" || fail "the program ended with status $?"
-pid=
+expect_exit "Zamknij and Tak"
 echo "real window menus: save, new game, continue and close behave"

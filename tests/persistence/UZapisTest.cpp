@@ -1,8 +1,6 @@
 #include "persistence/UZapis.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -543,26 +541,15 @@ TEST_F(BoardFileTest, FailedSaveLeavesTheOldFile) {
     EXPECT_FALSE(SaveGame(dir.path(), WorkedExample(), "21:07:45")) << "a folder";
 
     // A write cut short by the file-size limit (works as root too).
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    struct sigaction previous {};
-    ASSERT_EQ(sigaction(SIGXFSZ, &ignore, &previous), 0);
-    rlimit oldLimit{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
-    rlimit small = oldLimit;
-    small.rlim_cur = 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = SaveGame(path, WorkedExample(), "21:07:45");
-    setrlimit(RLIMIT_FSIZE, &oldLimit);
-    sigaction(SIGXFSZ, &previous, nullptr);
+    bool written = true;
+    {
+        ScopedFileSizeLimit limit(100);
+        written = SaveGame(path, WorkedExample(), "21:07:45");
+    }
     EXPECT_FALSE(written);
 
     EXPECT_EQ(readTestFile(path), "old game");
-    std::size_t entries = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-        ++entries;
-    }
-    EXPECT_EQ(entries, 2u) << "no temporary file is left behind";
+    EXPECT_EQ(entriesIn(dir.path()), 2u) << "no temporary file is left behind";
 }
 
 TEST(BoardValues, IntegerConversion) {

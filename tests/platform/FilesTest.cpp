@@ -2,8 +2,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,14 +12,6 @@
 #include "tests/support/TempFolder.h"
 
 namespace {
-
-std::size_t entriesIn(const std::string& folder) {
-    std::size_t count = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
-        ++count;
-    }
-    return count;
-}
 
 TEST(Files, ExistenceOfFilesAndFolders) {
     TempFolder dir;
@@ -152,20 +142,11 @@ TEST(Files, AtomicWriteCutShortKeepsTheOldFile) {
     const std::string target = dir / "board.txv";
     writeTestFile(target, "old content");
 
-    struct sigaction ignore {};
-    struct sigaction previous {};
-    ignore.sa_handler = SIG_IGN;
-    ASSERT_EQ(sigaction(SIGXFSZ, &ignore, &previous), 0);
-    rlimit oldLimit{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
-    rlimit small = oldLimit;
-    small.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-
-    const bool written = WriteFileAtomically(target, std::string(100, 'n'));
-
-    setrlimit(RLIMIT_FSIZE, &oldLimit);
-    sigaction(SIGXFSZ, &previous, nullptr);
+    bool written = true;
+    {
+        ScopedFileSizeLimit limit(16);
+        written = WriteFileAtomically(target, std::string(100, 'n'));
+    }
     EXPECT_FALSE(written);
     EXPECT_EQ(readTestFile(target), "old content");
     EXPECT_EQ(entriesIn(dir.path()), 1u);

@@ -12,6 +12,7 @@
 #include "persistence/PKXML.h"
 #include "persistence/UKodowanie.h"
 #include "persistence/UZapis.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -46,29 +47,6 @@ GameState FullGame() {
     }
     return game;
 }
-
-class TempFolder {
-public:
-    TempFolder() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern =
-            std::string(tmp != nullptr && tmp[0] == '/' ? tmp : "/tmp") + "/glow-bench-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot create a temporary folder");
-        }
-        m_path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
 
 // Save and continue a twelve-row game with encrypted values, as the game menu does.
 void BM_SaveAndLoadEncrypted12Rows(benchmark::State& state) {
