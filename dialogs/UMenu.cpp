@@ -78,15 +78,9 @@ TFMenu::TFMenu(MenuHost& host)
     setObjectName("FMenu");
     setFixedSize(MenuSize);
 
-    QFont menuFont("MS Sans Serif");
-    menuFont.setPixelSize(11);
-    setFont(fittingFont(menuFont));
-
-    auto makePanel = [this](const char* name, const char* pictureName, std::string_view resource,
-                            SkinControl*& picture) {
+    auto makePanel = [this](const char* name, const char* pictureName, SkinControl*& picture) {
         QWidget* panel = MakePanel(this, name, QRect(QPoint(0, 0), MenuSize));
         picture = new SkinControl(panel, pictureName, QRect(QPoint(0, 0), MenuSize));
-        LoadJpegIntoImage(resource, *picture);
         picture->setMouseTracking(true);
         connect(picture, &SkinControl::mouseMove, this,
                 [this, panel] { hoverItem(panel, nullptr); });
@@ -109,7 +103,7 @@ TFMenu::TFMenu(MenuHost& host)
         return label;
     };
 
-    PMenuGra = makePanel("PMenuGra", "ImmenuPlik", "menuplik", ImmenuPlik);
+    PMenuGra = makePanel("PMenuGra", "ImmenuPlik", ImmenuPlik);
     LNowaGra = makeItem(PMenuGra, GameItems[0]);
     LKontynuacja = makeItem(PMenuGra, GameItems[1]);
     LKreska4 = makeItem(PMenuGra, GameItems[2]);
@@ -117,7 +111,7 @@ TFMenu::TFMenu(MenuHost& host)
     LKreska = makeItem(PMenuGra, GameItems[4]);
     LZamknij = makeItem(PMenuGra, GameItems[5]);
 
-    PMenuPomoc = makePanel("PMenuPomoc", "ImMenuPomoc", "menupomoc", ImMenuPomoc);
+    PMenuPomoc = makePanel("PMenuPomoc", "ImMenuPomoc", ImMenuPomoc);
     LPomoc = makeItem(PMenuPomoc, HelpItems[0]);
     LKreska2 = makeItem(PMenuPomoc, HelpItems[1]);
     LStrona = makeItem(PMenuPomoc, HelpItems[2]);
@@ -138,12 +132,14 @@ TFMenu::~TFMenu() {
 void TFMenu::OpenDropDown(int which) {
     const QPoint hostPos = m_host.hostPosition();
     if (which == GameMenu) {
+        prepareOnce();
         move(hostPos + GameMenuOffset);
         setFixedSize(MenuSize);
         PMenuPomoc->hide();
         PMenuGra->show();
         hoverItem(PMenuGra, nullptr);
     } else if (which == HelpMenu) {
+        prepareOnce();
         PMenuPomoc->move(0, 0);
         move(hostPos + HelpMenuOffset);
         setFixedSize(MenuSize);
@@ -155,6 +151,20 @@ void TFMenu::OpenDropDown(int which) {
     }
     show();
     activateWindow();
+}
+
+void TFMenu::prepareOnce() {
+    // Deferred from start-up: the pictures and the font (measuring it starts the font system,
+    // which the first screen does not need).
+    if (m_prepared) {
+        return;
+    }
+    m_prepared = true;
+    LoadJpegIntoImage("menuplik", *ImmenuPlik);
+    LoadJpegIntoImage("menupomoc", *ImMenuPomoc);
+    QFont menuFont("MS Sans Serif");
+    menuFont.setPixelSize(11);
+    setFont(fittingFont(menuFont));
 }
 
 void TFMenu::CloseDropDown() {

@@ -74,8 +74,11 @@ private:
     void hoverItem(QWidget* panel, QLabel* item);
     // Hides the drop-down and lets the main window repaint before a command runs.
     void closeBeforeCommand();
+    // Loads the panel pictures and the font the first time a menu opens.
+    void prepareOnce();
 
     MenuHost& m_host;
+    bool m_prepared = false;
 
     QWidget* PMenuGra;
     SkinControl* ImmenuPlik;

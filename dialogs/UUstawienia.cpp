@@ -132,7 +132,6 @@ TFUstawienia::TFUstawienia(QWidget* parent)
     setFont(dialogFont);
 
     ImUstawienia = new SkinControl(this, "ImUstawienia", QRect(QPoint(0, 0), DialogSize));
-    LoadJpegIntoImage("ustawienia", *ImUstawienia);
 
     QComboBox* combos[3] = {};
     QWidget* panels[3] = {};
@@ -147,19 +146,9 @@ TFUstawienia::TFUstawienia(QWidget* parent)
         auto* combo = new OwnerDrawnCombo(panel);
         combo->setObjectName(place.comboName);
         combo->setGeometry(place.combo);
-        combo->setItemDelegate(new ComboItemDelegate(combo));
         combo->addItems(place.items);
-        QPalette listPalette = combo->view()->palette();
-        listPalette.setColor(QPalette::Base, Qt::white);
-        combo->view()->setPalette(listPalette);
         combos[i] = combo;
         panels[i] = panel;
-    }
-    // Created after the boxes so that it is destroyed after them.
-    auto* comboStyle = new ComboStyle;
-    comboStyle->setParent(this);
-    for (QComboBox* combo : combos) {
-        combo->setStyle(comboStyle);
     }
     pCombo1 = panels[0];
     CIloscPol = combos[0];
@@ -193,8 +182,29 @@ TFUstawienia::~TFUstawienia() {
     }
 }
 
+void TFUstawienia::prepareOnce() {
+    // Deferred from start-up: the picture, the style that drops the lists below their boxes,
+    // and the lists themselves (giving a box its item painter or palette builds its list).
+    if (m_prepared) {
+        return;
+    }
+    m_prepared = true;
+    LoadJpegIntoImage("ustawienia", *ImUstawienia);
+    // Created after the boxes so that it is destroyed after them.
+    auto* comboStyle = new ComboStyle;
+    comboStyle->setParent(this);
+    for (QComboBox* combo : {CIloscPol, CIloscKolorow, CPowtarza}) {
+        combo->setStyle(comboStyle);
+        combo->setItemDelegate(new ComboItemDelegate(combo));
+        QPalette listPalette = combo->view()->palette();
+        listPalette.setColor(QPalette::Base, Qt::white);
+        combo->view()->setPalette(listPalette);
+    }
+}
+
 void TFUstawienia::ShowSettingsDialog(GameState& state, const QWidget* mainWindow) {
     m_state = &state;
+    prepareOnce();
     const GameSettings& settings = state.settings;
     setDialogIndex(CIloscPol, settings.fieldCount - MinFieldCount);
     setDialogIndex(CIloscKolorow, settings.colourCount - MinColourCount);

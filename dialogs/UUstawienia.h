@@ -42,6 +42,8 @@ protected:
 private:
     void LWprowadzClick();
     void LAnulujClick();
+    // Loads the picture and sets up the lists the first time the dialog is shown.
+    void prepareOnce();
     void LIlePolClick();
     void LIleKolorowClick();
     void LPowtarzaClick();
@@ -49,6 +51,7 @@ private:
     void ApplySettings();
 
     GameState* m_state = nullptr;
+    bool m_prepared = false;
 
     SkinControl* ImUstawienia;
     SkinControl* LWprowadz;

@@ -107,6 +107,8 @@ TEST_F(MenuTest, FollowsTheMainWindowWhenItMoves) {
 }
 
 TEST_F(MenuTest, CaptionsAndFont) {
+    // The pictures and the font are set up when a menu first opens, not at start-up.
+    OpenDropDown(HelpMenu);
     struct Case {
         const char* name;
         QString caption;
