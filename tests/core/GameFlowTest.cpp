@@ -84,6 +84,18 @@ protected:
         }
         return out;
     }
+    // What a board file gives: a hidden row and attempt rows (0 is an empty field).
+    void setBoard(const std::vector<int>& hidden, const std::vector<std::vector<int>>& rows) {
+        for (std::size_t i = 0; i < hidden.size(); ++i) {
+            state.hiddenRow[static_cast<int>(i) + 1].colour = hidden[i];
+        }
+        state.plansza.assign(rows.size(), PegRow{});
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            for (std::size_t i = 0; i < rows[r].size(); ++i) {
+                state.plansza[r][static_cast<int>(i) + 1].colour = rows[r][i];
+            }
+        }
+    }
     // Plays wrong guesses until `rows` rows have been checked.
     void playWrongRows(int rows) {
         for (int r = 0; r < rows; ++r) {
@@ -249,18 +261,7 @@ TEST_F(GameFlowTest, NothingHappensOutsideAGameOrPastTheLastField) {
 }
 
 TEST_F(GameFlowTest, RestoringAGameSavedRightAfterAWrongGuess) {
-    state.hiddenRow[1].colour = 3;
-    state.hiddenRow[2].colour = 2;
-    state.hiddenRow[3].colour = 1;
-    state.hiddenRow[4].colour = 4;
-    state.plansza.resize(3);
-    const std::vector<std::vector<int>> rows = {{1, 2, 3, 4}, {3, 3, 1, 1}};
-    for (int r = 0; r < 2; ++r) {
-        for (int i = 0; i < 4; ++i) {
-            state.plansza[static_cast<std::size_t>(r)][i + 1].colour =
-                rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)];
-        }
-    }
+    setBoard({3, 2, 1, 4}, {{1, 2, 3, 4}, {3, 3, 1, 1}, {0, 0, 0, 0}});
     state.currentField = 4;
     RestoreBoard(state, effects);
     EXPECT_EQ(effects.take(),
@@ -274,13 +275,7 @@ TEST_F(GameFlowTest, RestoringAGameSavedRightAfterAWrongGuess) {
 }
 
 TEST_F(GameFlowTest, RestoringAGameWithColoursInTheLastRowScoresThemAndKeepsTheRowOpen) {
-    state.hiddenRow[1].colour = 3;
-    state.hiddenRow[2].colour = 2;
-    state.hiddenRow[3].colour = 1;
-    state.hiddenRow[4].colour = 4;
-    state.plansza.resize(1);
-    state.plansza[0][1].colour = 3;
-    state.plansza[0][3].colour = 2;
+    setBoard({3, 2, 1, 4}, {{3, 0, 2, 0}});
     state.inProgress = true;
     RestoreBoard(state, effects);
     EXPECT_EQ(effects.take(),

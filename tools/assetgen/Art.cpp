@@ -141,11 +141,11 @@ void drawBall(QPainter& p, QPointF c, double r, const QColor& base) {
 
     // Specular highlight.
     const QPointF hc = c + QPointF(-0.33 * r, -0.45 * r);
-    QRadialGradient spec(hc, 0.40 * r);
-    spec.setColorAt(0.0, QColor(255, 255, 255, 235));
-    spec.setColorAt(0.45, QColor(255, 255, 255, 130));
-    spec.setColorAt(1.0, QColor(255, 255, 255, 0));
-    p.setBrush(spec);
+    QRadialGradient gloss(hc, 0.40 * r);
+    gloss.setColorAt(0.0, QColor(255, 255, 255, 235));
+    gloss.setColorAt(0.45, QColor(255, 255, 255, 130));
+    gloss.setColorAt(1.0, QColor(255, 255, 255, 0));
+    p.setBrush(gloss);
     p.drawEllipse(hc, 0.46 * r, 0.32 * r);
     p.restore();
 }

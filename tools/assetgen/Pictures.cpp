@@ -481,11 +481,11 @@ void paintFace(QPainter& p, QPointF c, double r, bool happy) {
     p.drawEllipse(c, r - 1, r - 1);
 
     // Gloss.
-    QRadialGradient spec(c + QPointF(-0.38 * r, -0.5 * r), 0.38 * r);
-    spec.setColorAt(0.0, QColor(255, 255, 255, 170));
-    spec.setColorAt(1.0, QColor(255, 255, 255, 0));
+    QRadialGradient gloss(c + QPointF(-0.38 * r, -0.5 * r), 0.38 * r);
+    gloss.setColorAt(0.0, QColor(255, 255, 255, 170));
+    gloss.setColorAt(1.0, QColor(255, 255, 255, 0));
     p.setPen(Qt::NoPen);
-    p.setBrush(spec);
+    p.setBrush(gloss);
     p.drawEllipse(c + QPointF(-0.38 * r, -0.5 * r), 0.42 * r, 0.28 * r);
 
     const QColor ink = happy ? QColor(70, 40, 0) : QColor(8, 22, 66);
