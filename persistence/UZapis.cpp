@@ -267,10 +267,14 @@ bool SaveGame(const std::string& fileName, const GameState& state) {
 
 bool LoadGame(const std::string& fileName, GameState& state) {
     try {
-        // Too large, missing or unreadable: read as an empty document, which sets the flag to
-        // plain (no "Code") and fails.
+        // Nothing there (or a folder): an empty document, whose missing "Code" makes later
+        // saves plain. A file that is there but cannot be read, or is too large, fails before
+        // anything is looked at, so it leaves the flag alone too.
+        if (!FileExists(fileName)) {
+            return ReadGame(std::string_view(), state);
+        }
         const std::optional<std::string> bytes = ReadWholeFile(fileName, MaxBoardFileBytes);
-        return ReadGame(bytes ? std::string_view(*bytes) : std::string_view(), state);
+        return bytes && ReadGame(*bytes, state);
     } catch (const std::exception&) {
         return false;
     }

@@ -37,9 +37,10 @@ std::string SaveGameToBytes(const GameState& state, std::string_view lastText);
 // colours 1..colourCount in fields 1..fieldCount, attempt colours 0..colourCount, slots above
 // fieldCount empty, every row but the last complete. Then it sets settings, hiddenRow and plansza,
 // currentRow to the number of rows, currentField to 1 and every matched mark to 0; inProgress and
-// painting are the caller's. Otherwise the result is false and the game is exactly as it was. A
-// missing, unreadable or too large file reads as an empty document. Either way the encryption flag
-// follows the file's "Code".
+// painting are the caller's. Otherwise the result is false and the game is exactly as it was.
+// Either way the encryption flag follows the file's "Code"; a missing file (or a folder) reads as
+// an empty document, so plain. A file that is there but cannot be read, or is larger than
+// MaxBoardFileBytes, fails without touching the flag.
 bool LoadGame(const std::string& fileName, GameState& state);
 // The same from the bytes of a file.
 bool LoadGameFromBytes(std::string_view bytes, GameState& state);

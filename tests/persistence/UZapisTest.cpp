@@ -1,6 +1,7 @@
 #include "persistence/UZapis.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -471,14 +472,23 @@ TEST_F(BoardFileTest, RefusesHugeAndMissingFilesWithoutReadingThem) {
                                std::string(MaxBoardFileBytes - sizeof WorkedExampleFile + 1, ' '));
     ASSERT_EQ(std::filesystem::file_size(largest), MaxBoardFileBytes);
 
-    for (const std::string& path : {huge, justTooBig, dir / "missing.txv", dir.path()}) {
+    // Missing files (and folders) read as empty documents without "Code": later saves are
+    // plain. A file that is there but refused is never looked at: the flag stays.
+    const std::string unreadable = dir / "pipe.txv";  // there, but no file to read (even as root)
+    ASSERT_EQ(mkfifo(unreadable.c_str(), 0600), 0);
+    const std::pair<std::string, bool> cases[] = {{huge, true},
+                                                  {justTooBig, true},
+                                                  {unreadable, true},
+                                                  {dir / "missing.txv", false},
+                                                  {dir.path(), false}};
+    for (const auto& [path, encryptedAfterwards] : cases) {
         GameState state = Untouched();
         SetEncryptValues(true);
         const auto start = std::chrono::steady_clock::now();
         EXPECT_FALSE(LoadGame(path, state)) << path;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << path;
         ExpectSameGame(state, Untouched(), path);
-        EXPECT_FALSE(GetEncryptValues()) << path;
+        EXPECT_EQ(GetEncryptValues(), encryptedAfterwards) << path;
     }
     GameState state = Untouched();
     EXPECT_TRUE(LoadGame(largest, state));
