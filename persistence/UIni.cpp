@@ -6,7 +6,7 @@
 
 #include "persistence/UKodowanie.h"
 #include "platform/Files.h"
-#include "platform/SpecialFolders.h"
+#include "platform/UserFolders.h"
 
 namespace {
 
