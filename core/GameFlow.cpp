@@ -33,18 +33,22 @@ void NewGame(GameState& state, GameEffects& effects, RandomSource& random) {
 }
 
 void PlaceColour(GameState& state, GameEffects& effects, int x) {
-    if (state.currentField > state.settings.fieldCount) {
-        return;
-    }
     int colour = ColourAtPaletteX(state.settings.colourCount, x);
     if (colour == -1) {
         colour = 0;  // a click beside the balls empties the field
+    }
+    PlaceColourNumber(state, effects, colour);
+}
+
+void PlaceColourNumber(GameState& state, GameEffects& effects, int colour) {
+    if (state.currentField > state.settings.fieldCount) {
+        return;
     }
     state.row(state.currentRow)[state.currentField].colour = colour;
     effects.DrawField(state.currentField, state.currentRow);
     effects.DrawPeg(colour, state.currentField, state.currentRow);
     // On the last field the cursor stays put and nothing is highlighted any more; a further
-    // click replaces that field's colour again.
+    // colour replaces that field's colour again.
     if (state.currentField < state.settings.fieldCount) {
         ++state.currentField;
         effects.DrawCursorField(state.currentField, state.currentRow);
@@ -60,12 +64,20 @@ bool SelectField(GameState& state, GameEffects& effects, int x, int y) {
     if (!hit) {
         return false;
     }
+    MoveCursorTo(state, effects, (x - left) / FieldPitch + 1);
+    return true;
+}
+
+void MoveCursorTo(GameState& state, GameEffects& effects, int field) {
+    if (field < 1 || field > state.settings.fieldCount) {
+        return;
+    }
+    const int row = state.currentRow;
     effects.DrawField(state.currentField, row);
     DrawPegIfFilled(state, effects, state.currentField);
-    state.currentField = (x - left) / FieldPitch + 1;
+    state.currentField = field;
     effects.DrawCursorField(state.currentField, row);
     DrawPegIfFilled(state, effects, state.currentField);
-    return true;
 }
 
 void CheckRow(GameState& state, GameEffects& effects) {

@@ -12,8 +12,14 @@ inline constexpr const char* IncompleteRowText = "Uzupełnij kolorami wszystkie 
 void NewGame(GameState& state, GameEffects& effects, RandomSource& random);
 // Puts the colour under palette x into the current field and moves the cursor on.
 void PlaceColour(GameState& state, GameEffects& effects, int x);
+// The same for a colour given by number (0 empties the field): the keyboard's and the hint's way
+// of placing a colour, with the effects of a palette click.
+void PlaceColourNumber(GameState& state, GameEffects& effects, int colour);
 // Moves the cursor to the field of the current row under board (x, y); false when none is hit.
 bool SelectField(GameState& state, GameEffects& effects, int x, int y);
+// Moves the cursor to `field` (1..fieldCount) of the current row with the effects of a board
+// click on it; any other field number does nothing.
+void MoveCursorTo(GameState& state, GameEffects& effects, int field);
 // Checks the current row: refuses an incomplete one, scores it, wins, loses or goes on.
 void CheckRow(GameState& state, GameEffects& effects);
 // Repaints a game read from a board file row by row and puts the cursor on field 1 of the last.
