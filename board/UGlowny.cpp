@@ -177,7 +177,7 @@ void TFGlowny::CloseWithConfirmation() {
     if (m_state.inProgress) {
         ::ShowMessageBox(QuestionBox, InfoIcon,
                          QStringLiteral("Czy rzeczywiście chcesz porzucić tę rozgrywkę?"));
-        if (messageResult != 1) {
+        if (messageResult != AnswerTak) {
             return;
         }
     }
@@ -232,7 +232,7 @@ void TFGlowny::ShowAboutScreen() {
 void TFGlowny::SettingsCommand() {
     HidePlayPanels();
     ShowSettingsDialog(m_state, this);
-    if (settingsOutcome == 1) {
+    if (settingsOutcome == SettingsApplied) {
         m_documentsFolder = QString::fromStdString(StoreSettings(m_state.settings));
         NewGame(m_state, *this, m_random);
     } else if (m_state.inProgress) {
@@ -283,7 +283,7 @@ void TFGlowny::ContinueGameCommand() {
     const QString file = dialog->selectedFiles().constFirst();
     if (m_state.inProgress) {
         ::ShowMessageBox(QuestionBox, InfoIcon, QString::fromUtf8(AbandonForFileText));
-        if (messageResult != 1) {
+        if (messageResult != AnswerTak) {
             return;
         }
     }
@@ -412,7 +412,7 @@ void TFGlowny::LoadGameImages() {
     ImKulki->setPicture(std::move(palette));
 }
 
-void TFGlowny::DrawEmptyFields(int row, int side) {
+void TFGlowny::DrawEmptyFields(int row, BoardSide side) {
     boardChanged(::DrawEmptyFields(ImKolory->picture(), m_state.settings.fieldCount, row, side));
 }
 
@@ -441,7 +441,7 @@ void TFGlowny::RevealHiddenRow() {
     boardChanged(::RevealHiddenRow(ImKolory->picture(), m_pegStrip, m_state));
 }
 
-void TFGlowny::ShowMessageBox(int kind, int icon, std::string_view text) {
+void TFGlowny::ShowMessageBox(MessageKind kind, MessageIcon icon, std::string_view text) {
     ::ShowMessageBox(kind, icon,
                      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }

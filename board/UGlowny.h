@@ -70,14 +70,14 @@ public:
 
     // GameEffects: the game flow paints, asks and plays through these.
     void LoadGameImages() override;
-    void DrawEmptyFields(int row, int side) override;
+    void DrawEmptyFields(int row, BoardSide side) override;
     void DrawField(int field, int row) override;
     void DrawCursorField(int field, int row) override;
     void DrawPeg(int colour, int field, int row) override;
     void DrawRowPegs(int row) override;
     void DrawMarkers(int row, int exact, int colourOnly) override;
     void RevealHiddenRow() override;
-    void ShowMessageBox(int kind, int icon, std::string_view text) override;
+    void ShowMessageBox(MessageKind kind, MessageIcon icon, std::string_view text) override;
     void ShowPlayPanels() override;
     void RepaintNow() override;
     void Pause(int ms) override;

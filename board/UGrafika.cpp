@@ -144,7 +144,7 @@ QRect PegCellRect(int cell) {
     return {PegSize * (cell - 1), 0, PegSize, PegSize};
 }
 
-QRect DrawEmptyFields(QImage& board, int fieldCount, int row, int side) {
+QRect DrawEmptyFields(QImage& board, int fieldCount, int row, BoardSide side) {
     const QImage& pole = fieldPicture(false);
     QRect changed;
     for (int k = 1; k <= fieldCount; ++k) {

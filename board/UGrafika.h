@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/GameEffects.h"
 #include "core/GameState.h"
 
 inline constexpr QSize BoardPictureSize{640, 448};
@@ -48,9 +49,8 @@ QRect PegCellRect(int cell);
 // outside the board are clipped. Each returns the area of the board it changed (empty when it
 // drew nothing), so the caller can repaint just that.
 //
-// "pole" at all `fieldCount` fields of `row`: on the attempt side for `side` 1, otherwise on the
-// scoring side.
-QRect DrawEmptyFields(QImage& board, int fieldCount, int row, int side);
+// "pole" at all `fieldCount` fields of `row` on one side of the board.
+QRect DrawEmptyFields(QImage& board, int fieldCount, int row, BoardSide side);
 // "pole" at one attempt-side field.
 QRect DrawField(QImage& board, int fieldCount, int field, int row);
 // "polered" (the highlighted field) at one attempt-side field.

@@ -20,7 +20,7 @@ public:
 
     // Board painting (rows, fields and positions are 1-based).
     virtual void LoadGameImages() = 0;
-    virtual void DrawEmptyFields(int row, int side) = 0;
+    virtual void DrawEmptyFields(int row, BoardSide side) = 0;
     virtual void DrawField(int field, int row) = 0;
     virtual void DrawCursorField(int field, int row) = 0;
     virtual void DrawPeg(int colour, int field, int row) = 0;
@@ -29,7 +29,7 @@ public:
     virtual void RevealHiddenRow() = 0;
 
     // A modal message; `text` is UTF-8, "\r" breaks a line.
-    virtual void ShowMessageBox(int kind, int icon, std::string_view text) = 0;
+    virtual void ShowMessageBox(MessageKind kind, MessageIcon icon, std::string_view text) = 0;
     virtual void ShowPlayPanels() = 0;
     // Repaint the board, palette and check-button images at once, not at the next idle moment.
     virtual void RepaintNow() = 0;

@@ -129,7 +129,7 @@ TFMenu::~TFMenu() {
     }
 }
 
-void TFMenu::OpenDropDown(int which) {
+void TFMenu::OpenDropDown(DropDownMenu which) {
     const QPoint hostPos = m_host.hostPosition();
     if (which == GameMenu) {
         prepareOnce();
@@ -298,7 +298,7 @@ TFMenu* FMenu() {
     return g_menu;
 }
 
-void OpenDropDown(int which) {
+void OpenDropDown(DropDownMenu which) {
     if (g_menu != nullptr) {
         g_menu->OpenDropDown(which);
     }

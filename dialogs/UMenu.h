@@ -34,8 +34,7 @@ public:
     virtual void ShowAboutScreen() = 0;
 };
 
-inline constexpr int GameMenu = 1;
-inline constexpr int HelpMenu = 2;
+enum DropDownMenu { GameMenu = 1, HelpMenu = 2 };
 
 inline const QColor MenuNormalColour{244, 244, 244};
 inline const QColor MenuHoverColour{228, 228, 228};
@@ -48,9 +47,9 @@ public:
     explicit TFMenu(MenuHost& host);
     ~TFMenu() override;
 
-    // GameMenu at the host's position + (62, 79), HelpMenu at + (232, 79); other values do
+    // GameMenu at the host's position + (62, 79), HelpMenu at + (232, 79); another value does
     // nothing. Opening one menu while the other is shown re-places and switches the window.
-    void OpenDropDown(int which);
+    void OpenDropDown(DropDownMenu which);
     // Hides the window if it is visible.
     void CloseDropDown();
 
@@ -100,5 +99,5 @@ private:
 // The program's drop-down (the last TFMenu created), or nullptr.
 TFMenu* FMenu();
 // Act on FMenu(); nothing happens without one.
-void OpenDropDown(int which);
+void OpenDropDown(DropDownMenu which);
 void CloseDropDown();

@@ -15,7 +15,7 @@
 #include "dialogs/SkinScreen.h"
 #include "dialogs/UWarning.h"
 
-int settingsOutcome = 0;
+SettingsOutcome settingsOutcome = SettingsCancelled;
 
 namespace {
 
@@ -247,10 +247,10 @@ void TFUstawienia::LPowtarzaClick() {
 void TFUstawienia::ConfirmSettings() {
     if (m_state->inProgress) {
         ShowMessageBox(QuestionBox, InfoIcon, QString::fromUtf8(AbandonGameText));
-        if (messageResult == 1) {
+        if (messageResult == AnswerTak) {
             ApplySettings();
             accept();
-        } else if (messageResult == 2) {
+        } else if (messageResult == AnswerNie) {
             reject();
         }
         // Anuluj or a closed box: the dialog stays open.
@@ -265,12 +265,12 @@ void TFUstawienia::ApplySettings() {
     settings.fieldCount = CIloscPol->currentIndex() + MinFieldCount;
     settings.colourCount = CIloscKolorow->currentIndex() + MinColourCount;
     settings.repeatsAllowed = CPowtarza->currentIndex() == RepeatsYes;
-    settingsOutcome = 1;
+    settingsOutcome = SettingsApplied;
 }
 
 void TFUstawienia::reject() {
     // ANULUJ, the answer Nie and a close by the window system all end without applying.
-    settingsOutcome = 0;
+    settingsOutcome = SettingsCancelled;
     QDialog::reject();
 }
 
@@ -290,7 +290,7 @@ TFUstawienia* FUstawienia() {
 
 void ShowSettingsDialog(GameState& state, const QWidget* mainWindow) {
     if (g_dialog == nullptr) {
-        settingsOutcome = 0;
+        settingsOutcome = SettingsCancelled;
         return;
     }
     g_dialog->ShowSettingsDialog(state, mainWindow);

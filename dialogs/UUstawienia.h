@@ -10,9 +10,11 @@
 class QComboBox;
 class SkinControl;
 
-// 1 when the dialog last ended with the settings applied, 0 when it ended otherwise (ANULUJ,
-// the answer Nie, or a close by the window system); 0 at program start.
-extern int settingsOutcome;
+enum SettingsOutcome { SettingsCancelled = 0, SettingsApplied = 1 };
+
+// How the dialog last ended: SettingsApplied with the settings applied, SettingsCancelled
+// otherwise (ANULUJ, the answer Nie, or a close by the window system, and at program start).
+extern SettingsOutcome settingsOutcome;
 
 inline constexpr const char* RefusedSettingsText =
     "Jeśli kolory nie mogą się powtarzać, to ilość kolorów musi być równa lub większa od "
@@ -69,5 +71,6 @@ private:
 
 // The program's settings dialog (the last TFUstawienia created), or nullptr.
 TFUstawienia* FUstawienia();
-// FUstawienia()->ShowSettingsDialog; without a dialog nothing is shown and the outcome is 0.
+// FUstawienia()->ShowSettingsDialog; without a dialog nothing is shown and the outcome is
+// SettingsCancelled.
 void ShowSettingsDialog(GameState& state, const QWidget* mainWindow);

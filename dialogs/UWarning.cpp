@@ -9,7 +9,7 @@
 
 #include <array>
 
-int messageResult = 2;
+MessageAnswer messageResult = AnswerNie;
 
 namespace {
 
@@ -31,13 +31,17 @@ struct ButtonPictures {
     const char* plain;
     const char* selected;
 };
-// Indexed by WarningButton - 1.
+// Indexed by MessageAnswer.
 constexpr std::array<ButtonPictures, 4> buttonPictures{{
+    {"butzamknij", "butzamknijakt"},
     {"buttak", "buttakakt"},
     {"butnie", "butnieakt"},
     {"butanuluj", "butanulujakt"},
-    {"butzamknij", "butzamknijakt"},
 }};
+
+const ButtonPictures& PicturesOf(MessageAnswer button) {
+    return buttonPictures[static_cast<std::size_t>(button)];
+}
 
 constexpr std::array<const char*, 3> iconPictures{"ikoinfo", "ikopytanie", "ikouwaga"};
 
@@ -105,9 +109,9 @@ protected:
 
 }  // namespace
 
-void ShowMessageBox(int kind, int icon, const QString& text) {
+void ShowMessageBox(MessageKind kind, MessageIcon icon, const QString& text) {
     if (FWarning == nullptr) {
-        messageResult = 2;
+        messageResult = AnswerNie;
         return;
     }
     FWarning->ShowMessageBox(kind, icon, text);
@@ -180,18 +184,18 @@ void TFWarning::FormCreate() {
     FWarning = this;
 }
 
-void TFWarning::ShowMessageBox(int kind, int icon, const QString& text) {
+void TFWarning::ShowMessageBox(MessageKind kind, MessageIcon icon, const QString& text) {
     LoadJpegIntoImage("oknowarning", *ImWarning);
 
-    for (int button = ButtonTak; button <= ButtonZamknij; ++button) {
-        const ButtonPictures& names = buttonPictures[static_cast<std::size_t>(button - 1)];
-        LoadJpegIntoImage(button == ButtonTak ? names.selected : names.plain, *buttonImage(button));
+    for (const MessageAnswer button : {AnswerTak, AnswerNie, AnswerAnuluj, AnswerZamknij}) {
+        const ButtonPictures& names = PicturesOf(button);
+        LoadJpegIntoImage(button == AnswerTak ? names.selected : names.plain, *buttonImage(button));
     }
-    m_highlightedButton = ButtonZamknij;
+    m_highlightedButton = AnswerZamknij;
     if (kind == NoticeBox) {
-        LoadJpegIntoImage(buttonPictures[ButtonZamknij - 1].selected, *ImButZamknij);
+        LoadJpegIntoImage(PicturesOf(AnswerZamknij).selected, *ImButZamknij);
     } else {
-        m_highlightedButton = ButtonTak;
+        m_highlightedButton = AnswerTak;
     }
 
     const bool notice = kind == NoticeBox;
@@ -206,7 +210,7 @@ void TFWarning::ShowMessageBox(int kind, int icon, const QString& text) {
         LoadJpegIntoImage(iconPictures[static_cast<std::size_t>(icon - 1)], *ImIkona);
     }
 
-    messageResult = 2;
+    messageResult = AnswerNie;
 
     // Centred the first time; afterwards the box opens where the last one was left.
     if (!m_placed) {
@@ -229,17 +233,17 @@ void TFWarning::FormKeyDown(int key) {
     const bool anuluj = !PButAnuluj->isHidden();
     const bool zamknij = !pButZamknij->isHidden();
     if (tak && key == Qt::Key_T) {
-        closeWith(1);
+        closeWith(AnswerTak);
     } else if (nie && key == Qt::Key_N) {
-        closeWith(2);
+        closeWith(AnswerNie);
     } else if (anuluj && key == Qt::Key_A) {
-        closeWith(3);
+        closeWith(AnswerAnuluj);
     } else if (zamknij && key == Qt::Key_Z) {
-        closeWith(0);
+        closeWith(AnswerZamknij);
     } else if (zamknij && key == Qt::Key_Escape) {
-        closeWith(0);
+        closeWith(AnswerZamknij);
     } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        closeWith(m_highlightedButton == ButtonZamknij ? 0 : m_highlightedButton);
+        closeWith(m_highlightedButton);
     } else if (key == Qt::Key_Left) {
         SelectPreviousButton();
     } else if (key == Qt::Key_Right) {
@@ -248,63 +252,73 @@ void TFWarning::FormKeyDown(int key) {
 }
 
 void TFWarning::SelectNextButton() {
-    if (m_highlightedButton == ButtonZamknij) {
-        return;
+    switch (m_highlightedButton) {
+        case AnswerTak:
+            return highlightButton(AnswerNie);
+        case AnswerNie:
+            return highlightButton(AnswerAnuluj);
+        case AnswerAnuluj:
+            return highlightButton(AnswerTak);
+        case AnswerZamknij:
+            return;
     }
-    selectButton(m_highlightedButton == ButtonAnuluj ? ButtonTak : m_highlightedButton + 1);
 }
 
 void TFWarning::SelectPreviousButton() {
-    if (m_highlightedButton == ButtonZamknij) {
-        return;
+    switch (m_highlightedButton) {
+        case AnswerTak:
+            return highlightButton(AnswerAnuluj);
+        case AnswerNie:
+            return highlightButton(AnswerTak);
+        case AnswerAnuluj:
+            return highlightButton(AnswerNie);
+        case AnswerZamknij:
+            return;
     }
-    selectButton(m_highlightedButton == ButtonTak ? ButtonAnuluj : m_highlightedButton - 1);
 }
 
-void TFWarning::selectButton(int button) {
-    const ButtonPictures& losing =
-        buttonPictures[static_cast<std::size_t>(m_highlightedButton - 1)];
-    LoadJpegIntoImage(losing.plain, *buttonImage(m_highlightedButton));
-    LoadJpegIntoImage(buttonPictures[static_cast<std::size_t>(button - 1)].selected,
-                      *buttonImage(button));
+void TFWarning::highlightButton(MessageAnswer button) {
+    LoadJpegIntoImage(PicturesOf(m_highlightedButton).plain, *buttonImage(m_highlightedButton));
+    LoadJpegIntoImage(PicturesOf(button).selected, *buttonImage(button));
     m_highlightedButton = button;
 }
 
-SkinControl* TFWarning::buttonImage(int button) const {
+SkinControl* TFWarning::buttonImage(MessageAnswer button) const {
     switch (button) {
-        case ButtonTak:
+        case AnswerTak:
             return ImButTak;
-        case ButtonNie:
+        case AnswerNie:
             return ImButNie;
-        case ButtonAnuluj:
+        case AnswerAnuluj:
             return ImButAnuluj;
-        default:
-            return ImButZamknij;
+        case AnswerZamknij:
+            break;
     }
+    return ImButZamknij;
 }
 
 void TFWarning::ImButTakClick() {
-    closeWith(1);
+    closeWith(AnswerTak);
 }
 void TFWarning::ImButNieClick() {
-    closeWith(2);
+    closeWith(AnswerNie);
 }
 void TFWarning::ImButAnulujClick() {
-    closeWith(3);
+    closeWith(AnswerAnuluj);
 }
 void TFWarning::ImButZamknijClick() {
-    closeWith(0);
+    closeWith(AnswerZamknij);
 }
 
 void TFWarning::LCloseClick() {
     if (!PButAnuluj->isHidden()) {
-        closeWith(3);
+        closeWith(AnswerAnuluj);
     } else if (!pButZamknij->isHidden()) {
-        closeWith(0);
+        closeWith(AnswerZamknij);
     }
 }
 
-void TFWarning::closeWith(int result) {
-    messageResult = result;
-    done(result);
+void TFWarning::closeWith(MessageAnswer answer) {
+    messageResult = answer;
+    done(answer);
 }

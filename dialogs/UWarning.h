@@ -11,17 +11,17 @@
 
 class QLabel;
 
-// The answer of the last box: 1 Tak, 2 Nie, 3 Anuluj, 0 Zamknij. Set to 2 as each box opens,
-// so a box closed by the system (no button) answers 2.
-extern int messageResult;
+// A box's answer, and the button that gives it.
+enum MessageAnswer { AnswerZamknij = 0, AnswerTak = 1, AnswerNie = 2, AnswerAnuluj = 3 };
 
-// Shows the box modally and returns when it has closed; read messageResult then. `kind` is
-// NoticeBox or QuestionBox, `icon` InfoIcon, QuestionIcon or WarningIcon (another value keeps
-// the previous icon); "\r" in `text` starts a new line, long lines wrap. Without a TFWarning
-// nothing is shown and messageResult is 2.
-void ShowMessageBox(int kind, int icon, const QString& text);
+// The answer of the last box. Set to AnswerNie as each box opens, so a box closed by the
+// system (no button) answers Nie.
+extern MessageAnswer messageResult;
 
-enum WarningButton { ButtonTak = 1, ButtonNie = 2, ButtonAnuluj = 3, ButtonZamknij = 4 };
+// Shows the box modally and returns when it has closed; read messageResult then. An icon
+// outside the three keeps the previous icon; "\r" in `text` starts a new line, long lines wrap.
+// Without a TFWarning nothing is shown and messageResult is AnswerNie.
+void ShowMessageBox(MessageKind kind, MessageIcon icon, const QString& text);
 
 class TFWarning : public QDialog {
     Q_OBJECT
@@ -31,8 +31,7 @@ public:
     explicit TFWarning(QWidget* parent = nullptr);
     ~TFWarning() override;
 
-    void ShowMessageBox(int kind, int icon, const QString& text);
-    int highlightedButton() const { return m_highlightedButton; }
+    void ShowMessageBox(MessageKind kind, MessageIcon icon, const QString& text);
     // Tak -> Nie -> Anuluj -> Tak; nothing in a notice box.
     void SelectNextButton();
     // Tak -> Anuluj -> Nie -> Tak; nothing in a notice box.
@@ -50,9 +49,10 @@ private:
     void ImButZamknijClick();
     void LCloseClick();
 
-    void closeWith(int result);
-    void selectButton(int button);
-    SkinControl* buttonImage(int button) const;
+    void closeWith(MessageAnswer answer);
+    // Moves the highlight from the highlighted button to `button`.
+    void highlightButton(MessageAnswer button);
+    SkinControl* buttonImage(MessageAnswer button) const;
 
     SkinControl* ImWarning = nullptr;
     QWidget* PIkona = nullptr;
@@ -69,7 +69,7 @@ private:
     QWidget* pButZamknij = nullptr;
     SkinControl* ImButZamknij = nullptr;
 
-    int m_highlightedButton = ButtonZamknij;
+    MessageAnswer m_highlightedButton = AnswerZamknij;
     bool m_placed = false;
     TitleStripDrag m_drag{*this};
     QObject* m_tabRule = nullptr;

@@ -106,7 +106,7 @@ protected:
         QTest::mouseClick(control(name), Qt::LeftButton, {}, at);
     }
     void press(Qt::Key key) { QTest::keyClick(window.windowHandle(), key); }
-    void menuItem(int which, const char* item) {
+    void menuItem(DropDownMenu which, const char* item) {
         click(which == GameMenu ? "LMenuGra" : "LMenuPomoc");
         ASSERT_TRUE(menu.isVisible());
         QTest::mouseClick(menu.findChild<QWidget*>(item), Qt::LeftButton, {}, QPoint(3, 3));
@@ -357,7 +357,7 @@ TEST_F(MenuCommandsTest, AcceptedSettingsAreStoredAndStartAGame) {
     click("LMenuUstawienia");
     expectDone(watcher);
     EXPECT_TRUE(hiddenDuringDialog);
-    EXPECT_EQ(settingsOutcome, 1);
+    EXPECT_EQ(settingsOutcome, SettingsApplied);
     EXPECT_EQ(window.state().settings, (GameSettings{5, 8, true}));
     EXPECT_TRUE(window.state().inProgress);
     EXPECT_TRUE(panelsShown());
@@ -384,7 +384,7 @@ TEST_F(MenuCommandsTest, CancelledSettingsChangeNothing) {
         });
         click("LMenuUstawienia");
         expectDone(watcher);
-        EXPECT_EQ(settingsOutcome, 0);
+        EXPECT_EQ(settingsOutcome, SettingsCancelled);
         EXPECT_EQ(window.state().settings, before.settings);
         EXPECT_EQ(window.state().plansza, before.plansza);
         EXPECT_EQ(window.state().inProgress, game);

@@ -15,7 +15,7 @@ public:
     Calls calls;
 
     void LoadGameImages() override { add("LoadGameImages"); }
-    void DrawEmptyFields(int row, int side) override { add("DrawEmptyFields", row, side); }
+    void DrawEmptyFields(int row, BoardSide side) override { add("DrawEmptyFields", row, side); }
     void DrawField(int field, int row) override { add("DrawField", field, row); }
     void DrawCursorField(int field, int row) override { add("DrawCursorField", field, row); }
     void DrawPeg(int colour, int field, int row) override { add("DrawPeg", colour, field, row); }
@@ -24,7 +24,7 @@ public:
         add("DrawMarkers", row, exact, colourOnly);
     }
     void RevealHiddenRow() override { add("RevealHiddenRow"); }
-    void ShowMessageBox(int kind, int icon, std::string_view text) override {
+    void ShowMessageBox(MessageKind kind, MessageIcon icon, std::string_view text) override {
         calls.push_back("ShowMessageBox(" + std::to_string(kind) + "," + std::to_string(icon) +
                         "," + std::string(text) + ")");
     }
@@ -44,7 +44,7 @@ private:
     void add(const std::string& name, Ints... args) {
         std::string call = name + "(";
         bool first = true;
-        for (int a : {args...}) {
+        for (int a : {static_cast<int>(args)...}) {
             call += (first ? "" : ",") + std::to_string(a);
             first = false;
         }

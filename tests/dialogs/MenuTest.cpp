@@ -70,7 +70,7 @@ protected:
 
 TEST_F(MenuTest, OpensUnderTheClickedWordAndSwitchesPanels) {
     struct Case {
-        int which;
+        DropDownMenu which;
         QPoint expected;
         const char* shownPanel;
         const char* hiddenPanel;
@@ -93,8 +93,8 @@ TEST_F(MenuTest, OpensUnderTheClickedWordAndSwitchesPanels) {
 }
 
 TEST_F(MenuTest, OtherMenuNumbersOpenNothing) {
-    for (int which : {0, 3, -1}) {
-        OpenDropDown(which);
+    for (int which : {0, 3}) {
+        OpenDropDown(static_cast<DropDownMenu>(which));
         EXPECT_FALSE(menu.isVisible()) << which;
     }
 }
@@ -183,7 +183,7 @@ TEST_F(MenuTest, HoverColoursOneItemAndThePictureResetsThem) {
 
 TEST_F(MenuTest, ItemsCloseTheMenuBeforeTheirCommand) {
     struct Case {
-        int which;
+        DropDownMenu which;
         const char* item;
         std::vector<std::string> calls;
     };

@@ -27,7 +27,8 @@ protected:
     std::vector<QString> messages;  // texts of the message boxes, in order
 
     void SetUp() override {
-        settingsOutcome = -1;
+        // The opposite of what most cases expect, so an outcome left unwritten shows.
+        settingsOutcome = SettingsApplied;
         mainWindow.move(100, 50);
     }
 
@@ -95,7 +96,7 @@ TEST_F(SettingsDialogTest, OpensWithTheSettingsInForceAtTheMainWindow) {
         EXPECT_EQ(shown[1], c.colours);
         EXPECT_EQ(shown[2], c.repeats);
         EXPECT_EQ(where, QPoint(262, 212));
-        EXPECT_EQ(settingsOutcome, 0);
+        EXPECT_EQ(settingsOutcome, SettingsCancelled);
         EXPECT_EQ(state.settings, c.settings);
     }
     EXPECT_TRUE(messages.empty());
@@ -124,11 +125,12 @@ TEST_F(SettingsDialogTest, WithoutAGameEnterAppliesWithoutAQuestion) {
     const Case cases[] = {{{5, 5, false}}, {{8, 4, true}}, {{4, 8, false}}, {{8, 8, false}}};
     for (const Case& c : cases) {
         state.settings = {6, 6, false};
+        settingsOutcome = SettingsCancelled;
         ModalWatcher watcher;
         watcher.on("FUstawienia", chooseAndEnter(c.chosen.fieldCount, c.chosen.colourCount,
                                                  c.chosen.repeatsAllowed));
         run(watcher);
-        EXPECT_EQ(settingsOutcome, 1);
+        EXPECT_EQ(settingsOutcome, SettingsApplied);
         EXPECT_EQ(state.settings, c.chosen);
     }
     EXPECT_TRUE(messages.empty());
@@ -136,6 +138,7 @@ TEST_F(SettingsDialogTest, WithoutAGameEnterAppliesWithoutAQuestion) {
 
 TEST_F(SettingsDialogTest, MoreFieldsThanColoursWithoutRepeatsIsRefusedBeforeAnyQuestion) {
     state.inProgress = true;
+    settingsOutcome = SettingsCancelled;
     ModalWatcher watcher;
     watcher.on("FUstawienia", chooseAndEnter(8, 7, false))
         .on("FWarning", answer(Qt::Key_Z))
@@ -150,7 +153,7 @@ TEST_F(SettingsDialogTest, MoreFieldsThanColoursWithoutRepeatsIsRefusedBeforeAny
         .on("FWarning", answer(Qt::Key_T));
     run(watcher);
     EXPECT_EQ(messages, (std::vector<QString>{Refused, Abandon}));
-    EXPECT_EQ(settingsOutcome, 1);
+    EXPECT_EQ(settingsOutcome, SettingsApplied);
     EXPECT_EQ(state.settings, (GameSettings{8, 7, true}));
 }
 
@@ -158,20 +161,21 @@ TEST_F(SettingsDialogTest, DuringAGameTheAnswerDecides) {
     struct Case {
         const char* name;
         std::vector<Qt::Key> answers;  // one per WPROWADŹ; ANULUJ follows when the dialog stays
-        int outcome;
+        SettingsOutcome outcome;
         GameSettings after;
     };
     const Case cases[] = {
-        {"Tak applies", {Qt::Key_T}, 1, {5, 5, true}},
-        {"Nie closes without applying", {Qt::Key_N}, 0, {6, 6, false}},
-        {"Anuluj keeps the dialog open", {Qt::Key_A, Qt::Key_T}, 1, {5, 5, true}},
-        {"Anuluj then ANULUJ", {Qt::Key_A}, 0, {6, 6, false}},
+        {"Tak applies", {Qt::Key_T}, SettingsApplied, {5, 5, true}},
+        {"Nie closes without applying", {Qt::Key_N}, SettingsCancelled, {6, 6, false}},
+        {"Anuluj keeps the dialog open", {Qt::Key_A, Qt::Key_T}, SettingsApplied, {5, 5, true}},
+        {"Anuluj then ANULUJ", {Qt::Key_A}, SettingsCancelled, {6, 6, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         state = GameState{};
         state.inProgress = true;
         messages.clear();
+        settingsOutcome = c.outcome == SettingsApplied ? SettingsCancelled : SettingsApplied;
         ModalWatcher watcher;
         for (Qt::Key key : c.answers) {
             watcher.on("FUstawienia", chooseAndEnter(5, 5, true)).on("FWarning", answer(key));
@@ -189,7 +193,7 @@ TEST_F(SettingsDialogTest, DuringAGameTheAnswerDecides) {
 
 TEST_F(SettingsDialogTest, AnulujAndASystemCloseNeverApply) {
     // A previous acceptance must not leak into a close that runs no handler.
-    settingsOutcome = 1;
+    settingsOutcome = SettingsApplied;
     state.inProgress = true;
     ModalWatcher watcher;
     watcher.on("FUstawienia", [](QWidget* d) {
@@ -197,18 +201,18 @@ TEST_F(SettingsDialogTest, AnulujAndASystemCloseNeverApply) {
         d->close();
     });
     run(watcher);
-    EXPECT_EQ(settingsOutcome, 0);
+    EXPECT_EQ(settingsOutcome, SettingsCancelled);
     EXPECT_EQ(state.settings, GameSettings{});
     EXPECT_TRUE(messages.empty());
 
-    settingsOutcome = 1;
+    settingsOutcome = SettingsApplied;
     ModalWatcher anuluj;
     anuluj.on("FUstawienia", [](QWidget* d) {
         choose(d, 4, 4, true);
         click(d, "LAnuluj");
     });
     run(anuluj);
-    EXPECT_EQ(settingsOutcome, 0);
+    EXPECT_EQ(settingsOutcome, SettingsCancelled);
     EXPECT_EQ(state.settings, GameSettings{});
 }
 
@@ -222,7 +226,7 @@ TEST_F(SettingsDialogTest, EscAndEnterDoNotCloseIt) {
             })
         .on("FUstawienia", clickLabel("LAnuluj"));
     run(watcher);
-    EXPECT_EQ(settingsOutcome, 0);
+    EXPECT_EQ(settingsOutcome, SettingsCancelled);
 }
 
 TEST_F(SettingsDialogTest, ArrowLabelsDropTheListBelowItsField) {
@@ -289,9 +293,9 @@ TEST_F(SettingsDialogTest, FieldsShowDarkBlueOnWhiteInsideTheirPanels) {
 TEST(SettingsDialogWithoutWindow, ShowsNothingAndAppliesNothing) {
     ASSERT_EQ(FUstawienia(), nullptr);
     GameState state;
-    settingsOutcome = 1;
+    settingsOutcome = SettingsApplied;
     ShowSettingsDialog(state, nullptr);
-    EXPECT_EQ(settingsOutcome, 0);
+    EXPECT_EQ(settingsOutcome, SettingsCancelled);
 }
 
 }  // namespace

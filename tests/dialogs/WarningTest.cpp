@@ -49,17 +49,18 @@ Action stillOpen(const char* why) {
     return [=](QWidget* box) { EXPECT_TRUE(box->isVisible()) << why; };
 }
 // Of the buttons on show, the selected one shows its "akt" picture, the others their plain one.
-Action selected(int button) {
+Action selected(MessageAnswer button) {
     return [=](QWidget* box) {
-        const char* images[] = {"ImButTak", "ImButNie", "ImButAnuluj", "ImButZamknij"};
-        const char* plain[] = {"buttak", "butnie", "butanuluj", "butzamknij"};
-        const char* akt[] = {"buttakakt", "butnieakt", "butanulujakt", "butzamknijakt"};
+        // Indexed by MessageAnswer.
+        const char* images[] = {"ImButZamknij", "ImButTak", "ImButNie", "ImButAnuluj"};
+        const char* plain[] = {"butzamknij", "buttak", "butnie", "butanuluj"};
+        const char* akt[] = {"butzamknijakt", "buttakakt", "butnieakt", "butanulujakt"};
         for (int b = 0; b < 4; ++b) {
             SkinControl* image = control(box, images[b]);
             if (image->parentWidget()->isHidden()) {
                 continue;
             }
-            const bool isSelected = b + 1 == button;
+            const bool isSelected = b == button;
             EXPECT_TRUE(image->picture() == picture(isSelected ? akt[b] : plain[b]))
                 << images[b] << (isSelected ? " should be selected" : " should be plain");
         }
@@ -72,14 +73,14 @@ protected:
 
     // Opens a box, runs the actions on it and returns the answer; fails when the actions do
     // not close it.
-    int answer(int kind, const std::vector<Action>& actions, const QString& text = "Tekst") {
+    MessageAnswer answer(MessageKind kind, const std::vector<Action>& actions,
+                         const QString& text = "Tekst") {
         ModalWatcher watcher(3000);
         watcher.on("FWarning", [&](QWidget* shown) {
             for (const Action& action : actions) {
                 action(shown);
             }
         });
-        messageResult = -1;
         ShowMessageBox(kind, InfoIcon, text);
         EXPECT_FALSE(watcher.timedOut()) << "the box did not close";
         EXPECT_FALSE(box.isVisible());
@@ -90,80 +91,83 @@ protected:
 TEST_F(WarningTest, AnswersKeysAndClicks) {
     struct Case {
         const char* name;
-        int kind;
+        MessageKind kind;
         std::vector<Action> actions;
-        int expected;
+        MessageAnswer expected;
     };
     const std::vector<Case> cases = {
-        {"notice: Z", NoticeBox, {key(Qt::Key_Z)}, 0},
-        {"notice: z typed", NoticeBox, {typed('z')}, 0},
-        {"notice: Shift+Z", NoticeBox, {key(Qt::Key_Z, Qt::ShiftModifier)}, 0},
-        {"notice: Esc", NoticeBox, {key(Qt::Key_Escape)}, 0},
-        {"notice: Enter", NoticeBox, {key(Qt::Key_Return)}, 0},
-        {"notice: keypad Enter", NoticeBox, {key(Qt::Key_Enter)}, 0},
-        {"notice: close hot spot", NoticeBox, {click("LClose")}, 0},
-        {"notice: Zamknij", NoticeBox, {click("ImButZamknij")}, 0},
+        {"notice: Z", NoticeBox, {key(Qt::Key_Z)}, AnswerZamknij},
+        {"notice: z typed", NoticeBox, {typed('z')}, AnswerZamknij},
+        {"notice: Shift+Z", NoticeBox, {key(Qt::Key_Z, Qt::ShiftModifier)}, AnswerZamknij},
+        {"notice: Esc", NoticeBox, {key(Qt::Key_Escape)}, AnswerZamknij},
+        {"notice: Enter", NoticeBox, {key(Qt::Key_Return)}, AnswerZamknij},
+        {"notice: keypad Enter", NoticeBox, {key(Qt::Key_Enter)}, AnswerZamknij},
+        {"notice: close hot spot", NoticeBox, {click("LClose")}, AnswerZamknij},
+        {"notice: Zamknij", NoticeBox, {click("ImButZamknij")}, AnswerZamknij},
         {"notice: arrows and Tab change nothing",
          NoticeBox,
-         {selected(4), key(Qt::Key_Right), key(Qt::Key_Tab), key(Qt::Key_Left), selected(4),
-          key(Qt::Key_Return)},
-         0},
+         {selected(AnswerZamknij), key(Qt::Key_Right), key(Qt::Key_Tab), key(Qt::Key_Left),
+          selected(AnswerZamknij), key(Qt::Key_Return)},
+         AnswerZamknij},
         {"notice: question keys do nothing",
          NoticeBox,
          {key(Qt::Key_T), key(Qt::Key_N), key(Qt::Key_A), stillOpen("T/N/A"), key(Qt::Key_Z)},
-         0},
-        {"question: Enter at start", QuestionBox, {selected(1), key(Qt::Key_Return)}, 1},
+         AnswerZamknij},
+        {"question: Enter at start",
+         QuestionBox,
+         {selected(AnswerTak), key(Qt::Key_Return)},
+         AnswerTak},
         {"question: Right, Enter",
          QuestionBox,
-         {key(Qt::Key_Right), selected(2), key(Qt::Key_Return)},
-         2},
+         {key(Qt::Key_Right), selected(AnswerNie), key(Qt::Key_Return)},
+         AnswerNie},
         {"question: Tab, Enter",
          QuestionBox,
-         {key(Qt::Key_Tab), selected(2), key(Qt::Key_Return)},
-         2},
+         {key(Qt::Key_Tab), selected(AnswerNie), key(Qt::Key_Return)},
+         AnswerNie},
         {"question: Shift+Tab selects the next one too",
          QuestionBox,
-         {key(Qt::Key_Backtab, Qt::ShiftModifier), selected(2), key(Qt::Key_Return)},
-         2},
+         {key(Qt::Key_Backtab, Qt::ShiftModifier), selected(AnswerNie), key(Qt::Key_Return)},
+         AnswerNie},
         {"question: Left, Enter",
          QuestionBox,
-         {key(Qt::Key_Left), selected(3), key(Qt::Key_Return)},
-         3},
+         {key(Qt::Key_Left), selected(AnswerAnuluj), key(Qt::Key_Return)},
+         AnswerAnuluj},
         {"question: Right wraps round",
          QuestionBox,
-         {key(Qt::Key_Right), key(Qt::Key_Right), key(Qt::Key_Right), selected(1),
+         {key(Qt::Key_Right), key(Qt::Key_Right), key(Qt::Key_Right), selected(AnswerTak),
           key(Qt::Key_Return)},
-         1},
+         AnswerTak},
         {"question: Left twice",
          QuestionBox,
-         {key(Qt::Key_Left), key(Qt::Key_Left), selected(2), key(Qt::Key_Enter)},
-         2},
-        {"question: T", QuestionBox, {key(Qt::Key_T)}, 1},
-        {"question: n typed", QuestionBox, {typed('n')}, 2},
-        {"question: Shift+A", QuestionBox, {key(Qt::Key_A, Qt::ShiftModifier)}, 3},
+         {key(Qt::Key_Left), key(Qt::Key_Left), selected(AnswerNie), key(Qt::Key_Enter)},
+         AnswerNie},
+        {"question: T", QuestionBox, {key(Qt::Key_T)}, AnswerTak},
+        {"question: n typed", QuestionBox, {typed('n')}, AnswerNie},
+        {"question: Shift+A", QuestionBox, {key(Qt::Key_A, Qt::ShiftModifier)}, AnswerAnuluj},
         {"question: Esc and Z leave it open",
          QuestionBox,
          {key(Qt::Key_Escape), key(Qt::Key_Z), stillOpen("Esc/Z"), key(Qt::Key_T)},
-         1},
-        {"question: close hot spot", QuestionBox, {click("LClose")}, 3},
-        {"question: Tak", QuestionBox, {click("ImButTak")}, 1},
-        {"question: Nie", QuestionBox, {click("ImButNie")}, 2},
-        {"question: Anuluj", QuestionBox, {click("ImButAnuluj")}, 3},
+         AnswerTak},
+        {"question: close hot spot", QuestionBox, {click("LClose")}, AnswerAnuluj},
+        {"question: Tak", QuestionBox, {click("ImButTak")}, AnswerTak},
+        {"question: Nie", QuestionBox, {click("ImButNie")}, AnswerNie},
+        {"question: Anuluj", QuestionBox, {click("ImButAnuluj")}, AnswerAnuluj},
         {"question: pictures do not click with the right button",
          QuestionBox,
          {[](QWidget* b) {
               QTest::mouseClick(control(b, "ImButNie"), Qt::RightButton, {}, QPoint(5, 5));
           },
           stillOpen("right button"), click("ImButNie")},
-         2},
+         AnswerNie},
         {"system close answers Nie",
          QuestionBox,
          {[](QWidget* b) { b->windowHandle()->close(); }},
-         2},
+         AnswerNie},
         {"system close of a notice answers Nie too",
          NoticeBox,
          {[](QWidget* b) { b->windowHandle()->close(); }},
-         2},
+         AnswerNie},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,8 +177,8 @@ TEST_F(WarningTest, AnswersKeysAndClicks) {
 
 TEST_F(WarningTest, ShowsTheButtonsOfItsKindAndTheIcon) {
     struct Case {
-        int kind;
-        int icon;
+        MessageKind kind;
+        MessageIcon icon;
         const char* iconPicture;
         bool question;
     };
@@ -182,7 +186,8 @@ TEST_F(WarningTest, ShowsTheButtonsOfItsKindAndTheIcon) {
         {NoticeBox, InfoIcon, "ikoinfo", false},
         {QuestionBox, QuestionIcon, "ikopytanie", true},
         {QuestionBox, WarningIcon, "ikouwaga", true},
-        {NoticeBox, 7, "ikouwaga", false},  // an unknown icon keeps the previous one
+        {NoticeBox, static_cast<MessageIcon>(0), "ikouwaga",
+         false},  // an unknown icon keeps the previous one
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.iconPicture);
@@ -279,9 +284,9 @@ TEST_F(WarningTest, CentredFirstThenWhereItWasDragged) {
 }
 
 TEST(WarningWithoutBox, AnswersNieAtOnce) {
-    messageResult = 1;
+    messageResult = AnswerTak;
     ShowMessageBox(QuestionBox, InfoIcon, "Tekst");
-    EXPECT_EQ(messageResult, 2);
+    EXPECT_EQ(messageResult, AnswerNie);
 }
 
 // Tab and Shift+Tab move the focus nowhere while the box exists, in any window.
