@@ -14,7 +14,7 @@ namespace {
 constexpr QSize FieldPictureSize{FieldSize, FieldSize};
 
 // The two field pictures are tiny and drawn at every click: decoded once, on first use.
-const QImage& fieldPicture(bool highlighted) {
+const QImage& FieldPicture(bool highlighted) {
     static const QImage pole = [] {
         QImage picture(FieldPictureSize, QImage::Format_RGB32);
         picture.fill(Qt::white);
@@ -32,7 +32,7 @@ const QImage& fieldPicture(bool highlighted) {
 
 // A plain rectangle copy (no blending, no scaling), clipped to both pictures. Returns the
 // area of `target` that changed.
-QRect copyRect(QImage& target, QPoint at, const QImage& source, const QRect& from) {
+QRect CopyRect(QImage& target, QPoint at, const QImage& source, const QRect& from) {
     QRect area = QRect(at, from.size()).intersected(target.rect());
     const QPoint shift = from.topLeft() - at;
     area = area.intersected(source.rect().translated(-shift));
@@ -55,11 +55,11 @@ QRect copyRect(QImage& target, QPoint at, const QImage& source, const QRect& fro
     return area;
 }
 
-bool isPegColour(int colour) {
+bool IsPegColour(int colour) {
     return colour >= 1 && colour <= MaxColourCount;
 }
 
-QImage blankPicture(QSize size) {
+QImage BlankPicture(QSize size) {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::black);
     return picture;
@@ -87,19 +87,19 @@ bool LoadJpegResource(std::string_view name, QImage& bitmap) {
     if (picture.size() == bitmap.size() && bitmap.format() == QImage::Format_RGB32) {
         bitmap = picture;  // shares the decoded pixels instead of copying them
     } else {
-        copyRect(bitmap, QPoint(0, 0), picture, picture.rect());
+        CopyRect(bitmap, QPoint(0, 0), picture, picture.rect());
     }
     return true;
 }
 
 QImage LoadBoardImage(int fieldCount) {
-    QImage board = blankPicture(BoardPictureSize);
+    QImage board = BlankPicture(BoardPictureSize);
     LoadJpegResource(BoardPictureName(fieldCount), board);
     return board;
 }
 
 QImage LoadPaletteImage(int colourCount) {
-    QImage palette = blankPicture(PalettePictureSize);
+    QImage palette = BlankPicture(PalettePictureSize);
     LoadJpegResource(PalettePictureName(colourCount), palette);
     return palette;
 }
@@ -110,7 +110,7 @@ void LoadGameImages(const GameSettings& settings, QImage& board, QImage& palette
 }
 
 QImage LoadPegStrip() {
-    QImage strip = blankPicture(PegStripSize);
+    QImage strip = BlankPicture(PegStripSize);
     strip.fill(Qt::white);
     LoadJpegResource("kulki28", strip);
     return strip;
@@ -145,33 +145,33 @@ QRect PegCellRect(int cell) {
 }
 
 QRect DrawEmptyFields(QImage& board, int fieldCount, int row, BoardSide side) {
-    const QImage& pole = fieldPicture(false);
+    const QImage& pole = FieldPicture(false);
     QRect changed;
     for (int k = 1; k <= fieldCount; ++k) {
         const QRect place =
             side == AttemptSide ? AttemptFieldRect(fieldCount, k, row) : ScoringFieldRect(k, row);
-        changed |= copyRect(board, place.topLeft(), pole, pole.rect());
+        changed |= CopyRect(board, place.topLeft(), pole, pole.rect());
     }
     return changed;
 }
 
 QRect DrawField(QImage& board, int fieldCount, int field, int row) {
-    const QImage& pole = fieldPicture(false);
-    return copyRect(board, AttemptFieldRect(fieldCount, field, row).topLeft(), pole, pole.rect());
+    const QImage& pole = FieldPicture(false);
+    return CopyRect(board, AttemptFieldRect(fieldCount, field, row).topLeft(), pole, pole.rect());
 }
 
 QRect DrawCursorField(QImage& board, int fieldCount, int field, int row) {
-    const QImage& polered = fieldPicture(true);
-    return copyRect(board, AttemptFieldRect(fieldCount, field, row).topLeft(), polered,
+    const QImage& polered = FieldPicture(true);
+    return CopyRect(board, AttemptFieldRect(fieldCount, field, row).topLeft(), polered,
                     polered.rect());
 }
 
 QRect DrawPeg(QImage& board, const QImage& pegStrip, int fieldCount, int colour, int field,
               int row) {
-    if (!isPegColour(colour)) {
+    if (!IsPegColour(colour)) {
         return {};
     }
-    return copyRect(board, PegRect(fieldCount, field, row).topLeft(), pegStrip,
+    return CopyRect(board, PegRect(fieldCount, field, row).topLeft(), pegStrip,
                     PegCellRect(colour));
 }
 
@@ -185,7 +185,7 @@ QRect DrawRowPegs(QImage& board, const QImage& pegStrip, const GameState& state,
 }
 
 QRect DrawMarker(QImage& board, const QImage& pegStrip, int cell, int position, int row) {
-    return copyRect(board, MarkerRect(position, row).topLeft(), pegStrip, PegCellRect(cell));
+    return CopyRect(board, MarkerRect(position, row).topLeft(), pegStrip, PegCellRect(cell));
 }
 
 QRect DrawMarkers(QImage& board, const QImage& pegStrip, int row, int exact, int colourOnly) {
@@ -200,10 +200,10 @@ QRect DrawMarkers(QImage& board, const QImage& pegStrip, int row, int exact, int
 }
 
 QRect DrawHiddenRowPeg(QImage& board, const QImage& pegStrip, int colour, int position, int row) {
-    if (!isPegColour(colour)) {
+    if (!IsPegColour(colour)) {
         return {};
     }
-    return copyRect(board, HiddenRowPegRect(position, row).topLeft(), pegStrip,
+    return CopyRect(board, HiddenRowPegRect(position, row).topLeft(), pegStrip,
                     PegCellRect(colour));
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 // On a Wayland session a client cannot place its windows; under XWayland every placement
 // rule of the game holds.
-void preferX11OnWayland() {
+void PreferX11OnWayland() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         qgetenv("XDG_SESSION_TYPE") == "wayland") {
         qputenv("QT_QPA_PLATFORM", "xcb");
@@ -71,7 +71,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    preferX11OnWayland();
+    PreferX11OnWayland();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
     QApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));

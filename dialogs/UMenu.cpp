@@ -46,7 +46,7 @@ const MenuItemLayout HelpItems[] = {
     {"LAbout", {16, 64, 102, 13}, QStringLiteral("O programie")},
 };
 
-void setTextColour(QLabel* label, const QColor& colour) {
+void SetTextColour(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
@@ -55,7 +55,7 @@ void setTextColour(QLabel* label, const QColor& colour) {
 // The captions line their hot keys up with blanks, and the separators span their labels, in
 // the 11-pixel font they were measured in. A wider font standing in for it would cut them off,
 // so the menu's font is narrowed just enough for every caption to fit its label.
-QFont fittingFont(QFont font) {
+QFont FittingFont(QFont font) {
     for (int stretch = 100; stretch >= MinFontStretch; --stretch) {
         font.setStretch(stretch);
         const QFontMetrics metrics(font);
@@ -94,7 +94,7 @@ TFMenu::TFMenu(MenuHost& host)
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setMargin(0);
         label->setIndent(0);
-        setTextColour(label, MenuNormalColour);
+        SetTextColour(label, MenuNormalColour);
         if (!item.caption.startsWith(u'_')) {
             // Separators track nothing: moving over them changes no colour.
             label->setMouseTracking(true);
@@ -164,7 +164,7 @@ void TFMenu::prepareOnce() {
     LoadJpegIntoImage("menupomoc", *ImMenuPomoc);
     QFont menuFont("MS Sans Serif");
     menuFont.setPixelSize(11);
-    setFont(fittingFont(menuFont));
+    setFont(FittingFont(menuFont));
 }
 
 void TFMenu::CloseDropDown() {
@@ -234,7 +234,7 @@ void TFMenu::hoverItem(QWidget* panel, QLabel* item) {
     QLabel* const helpItems[] = {LPomoc, LStrona, LAbout};
     auto recolour = [item](auto& items) {
         for (QLabel* label : items) {
-            setTextColour(label, label == item ? MenuHoverColour : MenuNormalColour);
+            SetTextColour(label, label == item ? MenuHoverColour : MenuNormalColour);
         }
     };
     if (panel == PMenuGra) {

@@ -117,7 +117,7 @@ protected:
     }
 };
 
-void setDialogIndex(QComboBox* combo, int index) {
+void SetDialogIndex(QComboBox* combo, int index) {
     combo->setCurrentIndex(std::clamp(index, 0, combo->count() - 1));
 }
 
@@ -206,8 +206,8 @@ void TFUstawienia::ShowSettingsDialog(GameState& state, const QWidget* mainWindo
     m_state = &state;
     prepareOnce();
     const GameSettings& settings = state.settings;
-    setDialogIndex(CIloscPol, settings.fieldCount - MinFieldCount);
-    setDialogIndex(CIloscKolorow, settings.colourCount - MinColourCount);
+    SetDialogIndex(CIloscPol, settings.fieldCount - MinFieldCount);
+    SetDialogIndex(CIloscKolorow, settings.colourCount - MinColourCount);
     CPowtarza->setCurrentIndex(settings.repeatsAllowed ? RepeatsYes : RepeatsNo);
     // Like the screens: over the main window, but never where it could not be reached.
     const QPoint origin =

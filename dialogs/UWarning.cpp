@@ -47,7 +47,7 @@ constexpr std::array<const char*, 3> iconPictures{"ikoinfo", "ikopytanie", "ikou
 
 // The top-level widget a key event is on its way to: real key events first reach the window
 // (a QWindow), synthetic ones go straight to a widget.
-QWidget* targetWindow(QObject* target) {
+QWidget* TargetWindow(QObject* target) {
     if (target->isWidgetType()) {
         return static_cast<QWidget*>(target)->window();
     }
@@ -78,7 +78,7 @@ protected:
         if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
             return false;
         }
-        if (type == QEvent::KeyPress && m_box.isVisible() && targetWindow(target) == &m_box) {
+        if (type == QEvent::KeyPress && m_box.isVisible() && TargetWindow(target) == &m_box) {
             m_box.SelectNextButton();
         }
         event->accept();

@@ -17,20 +17,20 @@ constexpr std::size_t SettingsLines = 4;
 
 std::string settingsFilePath;
 
-std::string tervikFolder() {
+std::string TervikFolder() {
     return AppDataFolder() + "/Tervik";
 }
 
-std::string settingsFolder() {
-    return tervikFolder() + "/" + std::string(SettingsName);
+std::string SettingsFolder() {
+    return TervikFolder() + "/" + std::string(SettingsName);
 }
 
-std::string buildSettingsFilePath() {
-    return settingsFolder() + "/" + std::string(SettingsName) + ".ini";
+std::string BuildSettingsFilePath() {
+    return SettingsFolder() + "/" + std::string(SettingsName) + ".ini";
 }
 
 // A decimal integer filling the whole text (an optional minus sign, digits), else 0.
-std::int32_t integerOrZero(std::string_view text) {
+std::int32_t IntegerOrZero(std::string_view text) {
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) {
@@ -51,7 +51,7 @@ std::string EnsureSettingsFolders() {
     if (!DirectoryExists(appData)) {
         CreateDirectoryPath(appData);
     }
-    for (const std::string& folder : {tervikFolder(), settingsFolder()}) {
+    for (const std::string& folder : {TervikFolder(), SettingsFolder()}) {
         if (!DirectoryExists(folder)) {
             CreateDirectory(folder);
         }
@@ -99,8 +99,8 @@ bool LoadSettingsFromText(std::string_view bytes, GameSettings& settings) {
         return false;
     }
     GameSettings read;
-    read.colourCount = lineCount > 1 ? integerOrZero(DecryptString(lines[1])) : 0;
-    read.fieldCount = lineCount > 2 ? integerOrZero(DecryptString(lines[2])) : 0;
+    read.colourCount = lineCount > 1 ? IntegerOrZero(DecryptString(lines[1])) : 0;
+    read.fieldCount = lineCount > 2 ? IntegerOrZero(DecryptString(lines[2])) : 0;
     if (lineCount < 4) {
         return false;
     }
@@ -121,7 +121,7 @@ bool LoadSettings(GameSettings& settings) {
 
 std::string InitSettings(GameSettings& settings) {
     std::string documents = EnsureSettingsFolders();
-    settingsFilePath = buildSettingsFilePath();
+    settingsFilePath = BuildSettingsFilePath();
     if (FileExists(settingsFilePath)) {
         const std::optional<std::string> bytes =
             ReadWholeFile(settingsFilePath, MaxSettingsFileBytes);
@@ -142,7 +142,7 @@ std::string InitSettings(GameSettings& settings) {
 std::string StoreSettings(const GameSettings& settings) {
     std::string documents = EnsureSettingsFolders();
     if (settingsFilePath.empty()) {
-        settingsFilePath = buildSettingsFilePath();
+        settingsFilePath = BuildSettingsFilePath();
     }
     SaveSettings(settings);
     return documents;

@@ -34,25 +34,25 @@ constexpr std::uint32_t MixKeyStart = 0x55555555;
 constexpr std::array<std::uint32_t, 4> ScheduleSeeds = {0x55555555, 0xAAAAAAAA, 0x33333333,
                                                         0xCCCCCCCC};
 
-std::uint32_t loadLittle(const std::uint8_t* p) {
+std::uint32_t LoadLittle(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
            static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
-void storeLittle(std::uint8_t* p, std::uint32_t w) {
+void StoreLittle(std::uint8_t* p, std::uint32_t w) {
     p[0] = static_cast<std::uint8_t>(w);
     p[1] = static_cast<std::uint8_t>(w >> 8);
     p[2] = static_cast<std::uint8_t>(w >> 16);
     p[3] = static_cast<std::uint8_t>(w >> 24);
 }
 
-std::uint32_t loadBig(const std::uint8_t* p) {
+std::uint32_t LoadBig(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
            static_cast<std::uint32_t>(p[2]) << 8 | static_cast<std::uint32_t>(p[3]);
 }
 
 // One pass of the four-word mix (eight steps).
-void mixPass(std::uint32_t& a, std::uint32_t& b, std::uint32_t& c, std::uint32_t& d) {
+void MixPass(std::uint32_t& a, std::uint32_t& b, std::uint32_t& c, std::uint32_t& d) {
     a += d, d += a, a ^= a >> 7;
     b += a, a += b, b ^= b << 13;
     c += b, b += c, c ^= c >> 17;
@@ -64,7 +64,7 @@ void mixPass(std::uint32_t& a, std::uint32_t& b, std::uint32_t& c, std::uint32_t
 }
 
 // One pass of the eight-word mix of the subkey schedule.
-void mixEight(std::array<std::uint32_t, 8>& w) {
+void MixEight(std::array<std::uint32_t, 8>& w) {
     auto& [a, b, c, d, e, f, g, h] = w;
     a ^= b << 11, d += a, b += c;
     b ^= c >> 2, e += b, c += d;
@@ -95,14 +95,14 @@ struct DigestState {
 };
 
 // Two readings of the millisecond timer: the first block of CBC framing.
-std::array<std::uint8_t, MaskTransform::BlockSize> timerSeedBlock() {
+std::array<std::uint8_t, MaskTransform::BlockSize> TimerSeedBlock() {
     std::array<std::uint8_t, MaskTransform::BlockSize> seed{};
-    storeLittle(seed.data(), MillisecondTimer());
-    storeLittle(seed.data() + 4, MillisecondTimer());
+    StoreLittle(seed.data(), MillisecondTimer());
+    StoreLittle(seed.data() + 4, MillisecondTimer());
     return seed;
 }
 
-std::array<std::uint8_t, 16> sixteenByteKey(std::string_view passPhrase) {
+std::array<std::uint8_t, 16> SixteenByteKey(std::string_view passPhrase) {
     // The 8-byte key of the DES types would be the first 8 bytes of this same digest.
     std::array<std::uint8_t, 16> key{};
     PhraseDigest(passPhrase, key);
@@ -117,7 +117,7 @@ void MixWords(std::array<std::uint32_t, 4>& k) {
     std::uint32_t c = k[1];
     std::uint32_t d = k[0];
     for (int pass = 0; pass < 4; ++pass) {
-        mixPass(a, b, c, d);
+        MixPass(a, b, c, d);
     }
     k = {a, b, c, d};
 }
@@ -135,7 +135,7 @@ std::size_t PhraseDigest(std::string_view input, std::span<std::uint8_t> out) {
 
     std::array<std::uint8_t, 16> key{};
     for (std::size_t i = 0; i < 4; ++i) {
-        storeLittle(key.data() + 4 * i, state.mixKey[i]);
+        StoreLittle(key.data() + 4 * i, state.mixKey[i]);
     }
     const DigestCipher cipher(key, DigestRounds, DigestCipher::Direction::Encrypt);
     const std::size_t n = std::min(out.size(), DigestSize);
@@ -153,10 +153,10 @@ DigestCipher::DigestCipher(std::span<const std::uint8_t, 16> key, int rounds, Di
     const std::uint8_t* k = key.data();
     for (std::size_t i = 0; i < ScheduleSeeds.size(); ++i) {
         const std::uint32_t s = ScheduleSeeds[i];
-        std::array<std::uint32_t, 8> w = {loadLittle(k),     s, loadLittle(k + 4),  s,
-                                          loadLittle(k + 8), s, loadLittle(k + 12), s};
+        std::array<std::uint32_t, 8> w = {LoadLittle(k),     s, LoadLittle(k + 4),  s,
+                                          LoadLittle(k + 8), s, LoadLittle(k + 12), s};
         for (int pass = 0; pass < 8; ++pass) {
-            mixEight(w);
+            MixEight(w);
         }
         std::copy(w.begin(), w.end(), m_z.begin() + static_cast<std::ptrdiff_t>(8 * i));
     }
@@ -164,20 +164,20 @@ DigestCipher::DigestCipher(std::span<const std::uint8_t, 16> key, int rounds, Di
 
 void DigestCipher::transformBlock(std::span<std::uint8_t, BlockSize> block) const {
     std::uint8_t* p = block.data();
-    std::uint32_t right0 = loadLittle(p);
-    std::uint32_t right1 = loadLittle(p + 4);
-    std::uint32_t left0 = loadLittle(p + 8);
-    std::uint32_t left1 = loadLittle(p + 12);
+    std::uint32_t right0 = LoadLittle(p);
+    std::uint32_t right1 = LoadLittle(p + 4);
+    std::uint32_t left0 = LoadLittle(p + 8);
+    std::uint32_t left1 = LoadLittle(p + 12);
     for (int r = 0; r < m_rounds; ++r) {
         const int subkey = m_direction == Direction::Encrypt ? r : m_rounds - 1 - r;
         std::uint32_t aa = right0;
         std::uint32_t bb = m_z[static_cast<std::size_t>(2 * subkey)];
         std::uint32_t cc = right1;
         std::uint32_t dd = m_z[static_cast<std::size_t>(2 * subkey + 1)];
-        mixPass(aa, bb, cc, dd);
+        MixPass(aa, bb, cc, dd);
         std::swap(aa, cc);
         std::swap(bb, dd);
-        mixPass(aa, bb, cc, dd);
+        MixPass(aa, bb, cc, dd);
         const std::uint32_t newRight0 = left0 ^ aa ^ bb;
         const std::uint32_t newRight1 = left1 ^ cc ^ dd;
         left0 = right0;
@@ -185,17 +185,17 @@ void DigestCipher::transformBlock(std::span<std::uint8_t, BlockSize> block) cons
         right0 = newRight0;
         right1 = newRight1;
     }
-    storeLittle(p, left0);
-    storeLittle(p + 4, left1);
-    storeLittle(p + 8, right0);
-    storeLittle(p + 12, right1);
+    StoreLittle(p, left0);
+    StoreLittle(p + 4, left1);
+    StoreLittle(p + 8, right0);
+    StoreLittle(p + 12, right1);
 }
 
 MaskTransform::MaskTransform(std::span<const std::uint8_t, 16> key) {
     std::array<std::uint32_t, 18> p{};
     for (std::size_t i = 0; i < p.size(); ++i) {
         // Blowfish's P-array, each word XORed with the next four key bytes, taken cyclically.
-        p[i] = loadBig(PiFractionBytes.data() + 4 * i) ^ loadBig(key.data() + 4 * (i % 4));
+        p[i] = LoadBig(PiFractionBytes.data() + 4 * i) ^ LoadBig(key.data() + 4 * (i % 4));
     }
     const auto evenXor = [&p] {
         std::uint32_t x = 0;
@@ -227,8 +227,8 @@ MaskTransform::MaskTransform(std::span<const std::uint8_t, 16> key) {
 }
 
 void MaskTransform::encryptBlock(std::uint8_t* block) const {
-    storeLittle(block, loadLittle(block) ^ m_maskLeft);
-    storeLittle(block + 4, loadLittle(block + 4) ^ m_maskRight);
+    StoreLittle(block, LoadLittle(block) ^ m_maskLeft);
+    StoreLittle(block + 4, LoadLittle(block + 4) ^ m_maskRight);
 }
 
 std::string EcbEncrypt(std::string_view plain, const BlockTransform& transform) {
@@ -387,10 +387,10 @@ std::string EncryptWithType(std::string_view plain, std::uint8_t type,
                             std::string_view passPhrase) {
     switch (type) {
         case 0:
-            return EncodeBase64(EcbEncrypt(plain, MaskTransform(sixteenByteKey(passPhrase))));
+            return EncodeBase64(EcbEncrypt(plain, MaskTransform(SixteenByteKey(passPhrase))));
         case 1:
             return EncodeBase64(
-                CbcEncrypt(plain, MaskTransform(sixteenByteKey(passPhrase)), timerSeedBlock()));
+                CbcEncrypt(plain, MaskTransform(SixteenByteKey(passPhrase)), TimerSeedBlock()));
         default:
             return {};
     }
@@ -405,7 +405,7 @@ std::string DecryptWithType(std::string_view encrypted, std::uint8_t type,
     if (!bytes) {
         return {};
     }
-    const MaskTransform transform(sixteenByteKey(passPhrase));
+    const MaskTransform transform(SixteenByteKey(passPhrase));
     std::optional<std::string> plain =
         type == 0 ? EcbDecrypt(*bytes, transform) : CbcDecrypt(*bytes, transform);
     return plain ? std::move(*plain) : std::string();

@@ -45,11 +45,11 @@ constexpr std::array<ReverseEntry, 128> ReverseTable = [] {
 
 constexpr char Unmappable = '?';
 
-char16_t byteToWide(unsigned char byte) {
+char16_t ByteToWide(unsigned char byte) {
     return byte < 0x80 ? static_cast<char16_t>(byte) : HighHalf[byte - 0x80u];
 }
 
-char wideToByte(char32_t code) {
+char WideToByte(char32_t code) {
     if (code < 0x80) {
         return static_cast<char>(code);
     }
@@ -62,7 +62,7 @@ char wideToByte(char32_t code) {
     return static_cast<char>(it->byte);
 }
 
-unsigned char upperByte(unsigned char b) {
+unsigned char UpperByte(unsigned char b) {
     if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7)) {
         return static_cast<unsigned char>(b - 0x20);  // ASCII and the Latin-2 block alike
     }
@@ -95,7 +95,7 @@ unsigned char upperByte(unsigned char b) {
 // One code point from UTF-8 at text[pos]; advances pos. A malformed sequence (stray
 // continuation byte, overlong form, surrogate, beyond U+10FFFF, cut short) consumes one byte
 // and gives nothing, which the caller turns into '?'.
-bool decodeUtf8(std::string_view text, std::size_t& pos, char32_t& code) {
+bool DecodeUtf8(std::string_view text, std::size_t& pos, char32_t& code) {
     const auto lead = static_cast<unsigned char>(text[pos]);
     if (lead < 0x80) {
         code = lead;
@@ -142,7 +142,7 @@ bool decodeUtf8(std::string_view text, std::size_t& pos, char32_t& code) {
     return true;
 }
 
-void appendUtf8(std::string& out, char16_t code) {
+void AppendUtf8(std::string& out, char16_t code) {
     if (code < 0x80) {
         out += static_cast<char>(code);
     } else if (code < 0x800) {
@@ -161,7 +161,7 @@ std::u16string AnsiToWide(std::string_view ansi) {
     std::u16string wide;
     wide.reserve(ansi.size());
     for (const char c : ansi) {
-        wide += byteToWide(static_cast<unsigned char>(c));
+        wide += ByteToWide(static_cast<unsigned char>(c));
     }
     return wide;
 }
@@ -179,7 +179,7 @@ std::string WideToAnsi(std::u16string_view wide) {
         } else if (unit >= 0xD800 && unit <= 0xDFFF) {
             ansi += Unmappable;
         } else {
-            ansi += wideToByte(unit);
+            ansi += WideToByte(unit);
         }
     }
     return ansi;
@@ -188,7 +188,7 @@ std::string WideToAnsi(std::u16string_view wide) {
 std::string AnsiUpper(std::string_view ansi) {
     std::string upper(ansi);
     for (char& c : upper) {
-        c = static_cast<char>(upperByte(static_cast<unsigned char>(c)));
+        c = static_cast<char>(UpperByte(static_cast<unsigned char>(c)));
     }
     return upper;
 }
@@ -199,7 +199,7 @@ std::string Utf8ToAnsi(std::string_view utf8) {
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         char32_t code = 0;
-        ansi += decodeUtf8(utf8, pos, code) ? wideToByte(code) : Unmappable;
+        ansi += DecodeUtf8(utf8, pos, code) ? WideToByte(code) : Unmappable;
     }
     return ansi;
 }
@@ -208,7 +208,7 @@ std::string AnsiToUtf8(std::string_view ansi) {
     std::string utf8;
     utf8.reserve(ansi.size());
     for (const char c : ansi) {
-        appendUtf8(utf8, byteToWide(static_cast<unsigned char>(c)));
+        AppendUtf8(utf8, ByteToWide(static_cast<unsigned char>(c)));
     }
     return utf8;
 }

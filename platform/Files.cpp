@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string parentFolder(const std::string& path) {
+std::string ParentFolder(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     if (slash == std::string::npos) {
         return ".";
@@ -20,7 +20,7 @@ std::string parentFolder(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool writeAll(int fd, std::string_view bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(fd, bytes.data(), bytes.size());
         if (written < 0) {
@@ -36,7 +36,7 @@ bool writeAll(int fd, std::string_view bytes) {
 
 // A new file beside the target, created exclusively so nothing else is ever overwritten.
 // Mode 0666 lets the umask decide, as for any newly created file.
-int createTemporaryBeside(const std::string& path, std::string& tempPath) {
+int CreateTemporaryBeside(const std::string& path, std::string& tempPath) {
     static std::atomic<unsigned> counter{0};
     const auto stamp = static_cast<unsigned long long>(
         std::chrono::steady_clock::now().time_since_epoch().count());
@@ -46,7 +46,7 @@ int createTemporaryBeside(const std::string& path, std::string& tempPath) {
         char name[64];
         std::snprintf(name, sizeof name, "/.glow-%ld-%llx-%u.tmp", static_cast<long>(getpid()),
                       stamp, counter.fetch_add(1));
-        tempPath = parentFolder(path) + name;
+        tempPath = ParentFolder(path) + name;
         const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
@@ -75,7 +75,7 @@ bool CreateDirectoryPath(const std::string& path) {
     if (path.empty() || DirectoryExists(path)) {
         return !path.empty();
     }
-    const std::string parent = parentFolder(path);
+    const std::string parent = ParentFolder(path);
     if (parent != path && !CreateDirectoryPath(parent)) {
         return false;
     }
@@ -128,7 +128,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
         return false;
     }
     std::string tempPath;
-    const int fd = createTemporaryBeside(path, tempPath);
+    const int fd = CreateTemporaryBeside(path, tempPath);
     if (fd < 0) {
         return false;
     }
@@ -137,7 +137,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         fchmod(fd, old.st_mode & 07777);
     }
-    bool ok = writeAll(fd, bytes) && fsync(fd) == 0;
+    bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
     ok = ok && rename(tempPath.c_str(), path.c_str()) == 0;
     if (!ok) {
@@ -145,7 +145,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
         return false;
     }
     // Make the rename itself durable; the new file is in place whatever this reports.
-    const int folder = open(parentFolder(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = open(ParentFolder(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         fsync(folder);
         close(folder);

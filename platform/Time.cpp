@@ -18,7 +18,7 @@ namespace {
 constexpr std::uint32_t MillisPerDay = 24u * 60u * 60u * 1000u;
 
 // The locale the environment names for time formats: LC_ALL, then LC_TIME, then LANG.
-const char* timeLocaleName() {
+const char* TimeLocaleName() {
     for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
         const char* value = std::getenv(variable);
         if (value != nullptr && value[0] != '\0') {
@@ -29,7 +29,7 @@ const char* timeLocaleName() {
 }
 
 // Text in the locale's character set to UTF-8; bytes iconv cannot convert become '?'.
-std::string toUtf8(std::string_view text, const char* charset) {
+std::string ToUtf8(std::string_view text, const char* charset) {
     if (std::strcmp(charset, "UTF-8") == 0 || std::strcmp(charset, "ANSI_X3.4-1968") == 0) {
         return std::string(text);
     }
@@ -71,7 +71,7 @@ std::string LocalTimeOfDayText() {
     // A locale object of its own: the process-wide locale (kept as "C" so numbers are written
     // alike everywhere) is neither read nor changed.
     locale_t locale =
-        newlocale(LC_TIME_MASK | LC_CTYPE_MASK, timeLocaleName(), static_cast<locale_t>(nullptr));
+        newlocale(LC_TIME_MASK | LC_CTYPE_MASK, TimeLocaleName(), static_cast<locale_t>(nullptr));
     if (locale == static_cast<locale_t>(nullptr)) {
         locale = newlocale(LC_TIME_MASK | LC_CTYPE_MASK, "C", static_cast<locale_t>(nullptr));
     }
@@ -88,7 +88,7 @@ std::string LocalTimeOfDayText() {
     }
     const std::size_t length = strftime_l(buffer, sizeof buffer, format, &local, locale);
     const std::string utf8 =
-        toUtf8(std::string_view(buffer, length), nl_langinfo_l(CODESET, locale));
+        ToUtf8(std::string_view(buffer, length), nl_langinfo_l(CODESET, locale));
     freelocale(locale);
     return Utf8ToAnsi(utf8);
 }

@@ -11,17 +11,17 @@
 
 namespace {
 
-std::string withoutTrailingSeparators(std::string path) {
+std::string WithoutTrailingSeparators(std::string path) {
     while (path.size() > 1 && path.back() == '/') {
         path.pop_back();
     }
     return path;
 }
 
-std::string homeFolder() {
+std::string HomeFolder() {
     const char* home = std::getenv("HOME");
     if (home != nullptr && home[0] == '/') {
-        return withoutTrailingSeparators(home);
+        return WithoutTrailingSeparators(home);
     }
     // HOME unset (a service start): the account's home from the password database.
     long size = sysconf(_SC_GETPW_R_SIZE_MAX);
@@ -30,12 +30,12 @@ std::string homeFolder() {
     passwd* found = nullptr;
     if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
         found != nullptr && found->pw_dir != nullptr && found->pw_dir[0] == '/') {
-        return withoutTrailingSeparators(found->pw_dir);
+        return WithoutTrailingSeparators(found->pw_dir);
     }
     return "/";
 }
 
-bool isFolder(const std::string& path) {
+bool IsFolder(const std::string& path) {
     struct stat info {};
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
@@ -43,7 +43,7 @@ bool isFolder(const std::string& path) {
 // The value of XDG_DOCUMENTS_DIR in user-dirs.dirs: a shell assignment of a double-quoted
 // text that is either "$HOME/..." or an absolute path. Nothing when the line is missing or in
 // another form (the same lines the xdg-user-dirs tools accept).
-std::string documentsFromUserDirs(const std::string& configFolder, const std::string& home) {
+std::string DocumentsFromUserDirs(const std::string& configFolder, const std::string& home) {
     std::ifstream file(configFolder + "/user-dirs.dirs");
     constexpr std::string_view Key = "XDG_DOCUMENTS_DIR=\"";
     std::string line;
@@ -77,7 +77,7 @@ std::string documentsFromUserDirs(const std::string& configFolder, const std::st
         }
         // The last assignment wins, as when the shell reads the file.
     }
-    return found.empty() ? found : withoutTrailingSeparators(found);
+    return found.empty() ? found : WithoutTrailingSeparators(found);
 }
 
 }  // namespace
@@ -86,16 +86,16 @@ std::string AppDataFolder() {
     // A relative XDG_CONFIG_HOME is invalid and ignored, like an unset one.
     const char* config = std::getenv("XDG_CONFIG_HOME");
     if (config != nullptr && config[0] == '/') {
-        return withoutTrailingSeparators(config);
+        return WithoutTrailingSeparators(config);
     }
-    return homeFolder() + "/.config";
+    return HomeFolder() + "/.config";
 }
 
 std::string DocumentsFolder() {
-    const std::string home = homeFolder();
-    std::string documents = documentsFromUserDirs(AppDataFolder(), home);
+    const std::string home = HomeFolder();
+    std::string documents = DocumentsFromUserDirs(AppDataFolder(), home);
     if (documents.empty()) {
         documents = home + "/Documents";
     }
-    return isFolder(documents) ? documents : home;
+    return IsFolder(documents) ? documents : home;
 }

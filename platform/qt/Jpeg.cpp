@@ -17,12 +17,12 @@ struct ErrorManager {
 [[noreturn]] void jumpOnError(j_common_ptr info) {
     std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
 }
-void ignoreMessage(j_common_ptr, int) {}
-void ignoreOutput(j_common_ptr) {}
+void IgnoreMessage(j_common_ptr, int) {}
+void IgnoreOutput(j_common_ptr) {}
 
 // The steps that may jump keep no objects with destructors in their frames, so a jump skips
 // nothing that needed cleaning up.
-bool readHeader(jpeg_decompress_struct& info, ErrorManager& errors) {
+bool ReadHeader(jpeg_decompress_struct& info, ErrorManager& errors) {
     if (setjmp(errors.jump) != 0) {
         return false;
     }
@@ -38,7 +38,7 @@ bool readHeader(jpeg_decompress_struct& info, ErrorManager& errors) {
     return true;
 }
 
-bool readScanlines(jpeg_decompress_struct& info, ErrorManager& errors, uchar* bits,
+bool ReadScanlines(jpeg_decompress_struct& info, ErrorManager& errors, uchar* bits,
                    qsizetype bytesPerLine) {
     if (setjmp(errors.jump) != 0) {
         return false;
@@ -61,18 +61,18 @@ QImage DecodeJpeg(QByteArrayView data) {
     ErrorManager errors{};
     info.err = jpeg_std_error(&errors.pub);
     errors.pub.error_exit = jumpOnError;
-    errors.pub.emit_message = ignoreMessage;
-    errors.pub.output_message = ignoreOutput;
+    errors.pub.emit_message = IgnoreMessage;
+    errors.pub.output_message = IgnoreOutput;
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.data()),
                  static_cast<unsigned long>(data.size()));
 
     QImage picture;
-    if (readHeader(info, errors)) {
+    if (ReadHeader(info, errors)) {
         picture = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
                          QImage::Format_RGB32);
         if (picture.isNull() ||
-            !readScanlines(info, errors, picture.bits(), picture.bytesPerLine())) {
+            !ReadScanlines(info, errors, picture.bits(), picture.bytesPerLine())) {
             picture = QImage();
         }
     }

@@ -4,18 +4,18 @@
 
 namespace {
 
-QString lowerName(std::string_view name) {
+QString LowerName(std::string_view name) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toLower();
 }
 
 }  // namespace
 
 QString ResourcePath(std::string_view name) {
-    return QStringLiteral(":/glow/") + lowerName(name);
+    return QStringLiteral(":/glow/") + LowerName(name);
 }
 
 QUrl ResourceUrl(std::string_view name) {
-    return QUrl(QStringLiteral("qrc:/glow/") + lowerName(name));
+    return QUrl(QStringLiteral("qrc:/glow/") + LowerName(name));
 }
 
 std::optional<QByteArray> ResourceBytes(std::string_view name) {

@@ -27,17 +27,17 @@ constexpr std::array<FontFile, 4> FontFiles{{
 }};
 std::array<QString, 4> g_families;
 
-std::size_t kindIndex(FontKind kind) {
+std::size_t KindIndex(FontKind kind) {
     return static_cast<std::size_t>(kind);
 }
 
-int channel(double v) {
+int Channel(double v) {
     return std::clamp(static_cast<int>(std::lround(v)), 0, 255);
 }
 
 }  // namespace
 
-bool loadFonts() {
+bool LoadFonts() {
     for (const FontFile& f : FontFiles) {
         const int id = QFontDatabase::addApplicationFont(QString(FontFolder) + f.file);
         if (id < 0) {
@@ -47,13 +47,13 @@ bool loadFonts() {
         if (families.isEmpty()) {
             return false;
         }
-        g_families[kindIndex(f.kind)] = families.first();
+        g_families[KindIndex(f.kind)] = families.first();
     }
     return true;
 }
 
-QFont font(FontKind kind, double pixelSize) {
-    QFont f(g_families[kindIndex(kind)]);
+QFont Font(FontKind kind, double pixelSize) {
+    QFont f(g_families[KindIndex(kind)]);
     f.setPixelSize(static_cast<int>(std::lround(pixelSize)));
     const bool bold = kind == FontKind::SansBold || kind == FontKind::CondensedBold;
     f.setBold(bold);
@@ -65,16 +65,16 @@ QFont font(FontKind kind, double pixelSize) {
     return f;
 }
 
-QFont fittedFont(FontKind kind, double pixelSize, const QString& text, double width) {
-    QFont f = font(kind, pixelSize);
+QFont FittedFont(FontKind kind, double pixelSize, const QString& text, double width) {
+    QFont f = Font(kind, pixelSize);
     while (pixelSize > 6 && QFontMetricsF(f).horizontalAdvance(text) > width) {
         pixelSize -= 1.0;
-        f = font(kind, pixelSize);
+        f = Font(kind, pixelSize);
     }
     return f;
 }
 
-QColor pegColour(int n) {
+QColor PegColour(int n) {
     // Chosen to differ in lightness as well as hue, so that players who confuse red and green
     // (or blue and brown) still tell them apart: dark black and brown, mid blue and red,
     // lighter magenta and green, light turquoise and yellow.
@@ -91,21 +91,21 @@ QColor pegColour(int n) {
     return colours.at(static_cast<std::size_t>(n - 1));
 }
 
-QColor mix(const QColor& a, const QColor& b, double t) {
-    return QColor(channel(a.red() + (b.red() - a.red()) * t),
-                  channel(a.green() + (b.green() - a.green()) * t),
-                  channel(a.blue() + (b.blue() - a.blue()) * t),
-                  channel(a.alpha() + (b.alpha() - a.alpha()) * t));
+QColor Mix(const QColor& a, const QColor& b, double t) {
+    return QColor(Channel(a.red() + (b.red() - a.red()) * t),
+                  Channel(a.green() + (b.green() - a.green()) * t),
+                  Channel(a.blue() + (b.blue() - a.blue()) * t),
+                  Channel(a.alpha() + (b.alpha() - a.alpha()) * t));
 }
 
-void smooth(QPainter& p) {
+void Smooth(QPainter& p) {
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                      QPainter::SmoothPixmapTransform);
 }
 
-void drawBall(QPainter& p, QPointF c, double r, const QColor& base) {
+void DrawBall(QPainter& p, QPointF c, double r, const QColor& base) {
     p.save();
-    smooth(p);
+    Smooth(p);
     p.setPen(Qt::NoPen);
 
     // Contact shadow: a soft dark disc a little below right, mostly hidden by the body.
@@ -120,15 +120,15 @@ void drawBall(QPainter& p, QPointF c, double r, const QColor& base) {
     const QColor white(255, 255, 255);
     const QColor black(0, 0, 0);
     const double luma = 0.299 * base.red() + 0.587 * base.green() + 0.114 * base.blue();
-    const QColor light = mix(base, white, luma < 80 ? 0.38 : 0.45);
-    const QColor dark = mix(base, black, luma < 80 ? 0.55 : 0.45);
+    const QColor light = Mix(base, white, luma < 80 ? 0.38 : 0.45);
+    const QColor dark = Mix(base, black, luma < 80 ? 0.55 : 0.45);
     QRadialGradient body(c, r * 1.02, c + QPointF(-0.36 * r, -0.42 * r));
     body.setColorAt(0.0, light);
     body.setColorAt(0.42, base);
-    body.setColorAt(0.85, mix(base, dark, 0.6));
+    body.setColorAt(0.85, Mix(base, dark, 0.6));
     body.setColorAt(1.0, dark);
     p.setBrush(body);
-    p.setPen(QPen(mix(base, black, 0.62), 0.9));
+    p.setPen(QPen(Mix(base, black, 0.62), 0.9));
     p.drawEllipse(c, r - 0.45, r - 0.45);
     p.setPen(Qt::NoPen);
 
@@ -150,10 +150,10 @@ void drawBall(QPainter& p, QPointF c, double r, const QColor& base) {
     p.restore();
 }
 
-void drawText(QPainter& p, const QRectF& r, int flags, const QString& text, const QFont& f,
+void DrawText(QPainter& p, const QRectF& r, int flags, const QString& text, const QFont& f,
               const QColor& colour, bool shadow) {
     p.save();
-    smooth(p);
+    Smooth(p);
     p.setFont(f);
     if (shadow) {
         p.setPen(QColor(0, 0, 0, 150));
@@ -164,7 +164,7 @@ void drawText(QPainter& p, const QRectF& r, int flags, const QString& text, cons
     p.restore();
 }
 
-void underlineFirstLetter(QPainter& p, const QRectF& r, const QString& text, const QFont& f,
+void UnderlineFirstLetter(QPainter& p, const QRectF& r, const QString& text, const QFont& f,
                           const QColor& colour) {
     const QFontMetricsF fm(f);
     const double width = fm.horizontalAdvance(text);
@@ -185,9 +185,9 @@ double Lcg::next() {
     return static_cast<double>(m_state >> 8) / 16777216.0;
 }
 
-void paintAbstractBackground(QPainter& p, const QRectF& area, std::uint32_t seed, int bubbles) {
+void PaintAbstractBackground(QPainter& p, const QRectF& area, std::uint32_t seed, int bubbles) {
     p.save();
-    smooth(p);
+    Smooth(p);
     p.setClipRect(area);
     QLinearGradient g(area.topLeft(), area.bottomRight());
     g.setColorAt(0.0, QColor(9, 20, 50));
@@ -202,7 +202,7 @@ void paintAbstractBackground(QPainter& p, const QRectF& area, std::uint32_t seed
                         area.top() + rng.range(-0.1, 1.1) * area.height());
         const double r = rng.range(0.08, 0.30) * std::max(area.width(), area.height());
         const int alpha = static_cast<int>(rng.range(14, 34));
-        const QColor tint = mix(QColor(40, 86, 190), QColor(60, 140, 220), rng.next());
+        const QColor tint = Mix(QColor(40, 86, 190), QColor(60, 140, 220), rng.next());
         QRadialGradient bubble(c, r, c + QPointF(-0.3 * r, -0.35 * r));
         QColor inner = tint;
         inner.setAlpha(alpha);
@@ -229,7 +229,7 @@ void paintAbstractBackground(QPainter& p, const QRectF& area, std::uint32_t seed
     p.restore();
 }
 
-void paintFramedPanel(QPainter& p, const QRect& r, int alpha) {
+void PaintFramedPanel(QPainter& p, const QRect& r, int alpha) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
@@ -244,7 +244,7 @@ void paintFramedPanel(QPainter& p, const QRect& r, int alpha) {
     p.restore();
 }
 
-void paintWindowBorder(QPainter& p, const QSize& size) {
+void PaintWindowBorder(QPainter& p, const QSize& size) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
@@ -255,10 +255,10 @@ void paintWindowBorder(QPainter& p, const QSize& size) {
     p.restore();
 }
 
-void paintTitleStrip(QPainter& p, const QRectF& r, const QString& title, double titleLeft,
+void PaintTitleStrip(QPainter& p, const QRectF& r, const QString& title, double titleLeft,
                      double fontPx) {
     p.save();
-    smooth(p);
+    Smooth(p);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0.0, QColor(58, 98, 186));
     g.setColorAt(0.48, QColor(32, 64, 140));
@@ -276,8 +276,8 @@ void paintTitleStrip(QPainter& p, const QRectF& r, const QString& title, double 
     p.drawRoundedRect(QRectF(r.left() + 2, r.top() + 1.5, r.width() - 4, r.height() / 2 - 1.5), 5,
                       5);
     if (!title.isEmpty()) {
-        drawText(p, QRectF(titleLeft, r.top(), r.right() - titleLeft, r.height()),
-                 Qt::AlignLeft | Qt::AlignVCenter, title, font(FontKind::SansBold, fontPx),
+        DrawText(p, QRectF(titleLeft, r.top(), r.right() - titleLeft, r.height()),
+                 Qt::AlignLeft | Qt::AlignVCenter, title, Font(FontKind::SansBold, fontPx),
                  scheme::Text, true);
     }
     p.restore();
@@ -285,7 +285,7 @@ void paintTitleStrip(QPainter& p, const QRectF& r, const QString& title, double 
 
 namespace {
 
-void paintGlyphButton(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom) {
+void PaintGlyphButton(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom) {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0.0, top);
     g.setColorAt(1.0, bottom);
@@ -298,10 +298,10 @@ void paintGlyphButton(QPainter& p, const QRectF& r, const QColor& top, const QCo
 
 }  // namespace
 
-void paintCloseGlyph(QPainter& p, const QRectF& r) {
+void PaintCloseGlyph(QPainter& p, const QRectF& r) {
     p.save();
-    smooth(p);
-    paintGlyphButton(p, r, QColor(222, 86, 72), QColor(164, 36, 30));
+    Smooth(p);
+    PaintGlyphButton(p, r, QColor(222, 86, 72), QColor(164, 36, 30));
     const QPointF c = r.center();
     const double d = std::min(r.width(), r.height()) * 0.22;
     QPen pen(QColor(255, 246, 240), 2.0, Qt::SolidLine, Qt::RoundCap);
@@ -311,10 +311,10 @@ void paintCloseGlyph(QPainter& p, const QRectF& r) {
     p.restore();
 }
 
-void paintMinimiseGlyph(QPainter& p, const QRectF& r) {
+void PaintMinimiseGlyph(QPainter& p, const QRectF& r) {
     p.save();
-    smooth(p);
-    paintGlyphButton(p, r, QColor(78, 116, 200), QColor(34, 66, 144));
+    Smooth(p);
+    PaintGlyphButton(p, r, QColor(78, 116, 200), QColor(34, 66, 144));
     const QPointF c = r.center();
     const double d = r.width() * 0.24;
     p.setPen(QPen(QColor(240, 244, 252), 2.0, Qt::SolidLine, Qt::RoundCap));
@@ -322,10 +322,10 @@ void paintMinimiseGlyph(QPainter& p, const QRectF& r) {
     p.restore();
 }
 
-void paintYellowButton(QPainter& p, const QRectF& r, const QString& caption, double fontPx,
+void PaintYellowButton(QPainter& p, const QRectF& r, const QString& caption, double fontPx,
                        bool underlineFirst, bool selected) {
     p.save();
-    smooth(p);
+    Smooth(p);
     const QRectF body = r.adjusted(0.5, 0.5, -0.5, -0.5);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0.0, QColor(255, 234, 132));
@@ -348,18 +348,18 @@ void paintYellowButton(QPainter& p, const QRectF& r, const QString& caption, dou
         p.drawRect(QRectF(r.left() + 5, r.bottom() - 5, r.width() - 10, 3));
         p.setRenderHint(QPainter::Antialiasing, true);
     }
-    const QFont f = font(FontKind::SansBold, fontPx);
+    const QFont f = Font(FontKind::SansBold, fontPx);
     const QRectF textRect = selected ? r.adjusted(0, -2, 0, -2) : r.adjusted(0, -1, 0, -1);
-    drawText(p, textRect, Qt::AlignCenter, caption, f, scheme::Ink);
+    DrawText(p, textRect, Qt::AlignCenter, caption, f, scheme::Ink);
     if (underlineFirst) {
-        underlineFirstLetter(p, textRect, caption, f, scheme::Ink);
+        UnderlineFirstLetter(p, textRect, caption, f, scheme::Ink);
     }
     p.restore();
 }
 
-void paintEmblem(QPainter& p, QPointF centre, double radius) {
+void PaintEmblem(QPainter& p, QPointF centre, double radius) {
     p.save();
-    smooth(p);
+    Smooth(p);
     // Soft halo behind the ring.
     QRadialGradient halo(centre, radius * 1.35);
     halo.setColorAt(0.0, QColor(70, 120, 230, 90));
@@ -371,16 +371,16 @@ void paintEmblem(QPainter& p, QPointF centre, double radius) {
     const double small = radius * 0.27;
     for (int i = 0; i < 8; ++i) {
         const double a = -M_PI / 2 + i * M_PI / 4;
-        drawBall(p, centre + QPointF(std::cos(a), std::sin(a)) * (radius - small), small,
-                 pegColour(i + 1));
+        DrawBall(p, centre + QPointF(std::cos(a), std::sin(a)) * (radius - small), small,
+                 PegColour(i + 1));
     }
-    drawBall(p, centre, radius * 0.36, QColor(236, 240, 250));
-    drawText(p, QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius),
-             Qt::AlignCenter, "?", font(FontKind::SansBold, radius * 0.5), QColor(26, 52, 120));
+    DrawBall(p, centre, radius * 0.36, QColor(236, 240, 250));
+    DrawText(p, QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius),
+             Qt::AlignCenter, "?", Font(FontKind::SansBold, radius * 0.5), QColor(26, 52, 120));
     p.restore();
 }
 
-QImage crop(const QImage& image, const QRect& r) {
+QImage Crop(const QImage& image, const QRect& r) {
     return image.copy(r);
 }
 

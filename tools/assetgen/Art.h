@@ -29,33 +29,33 @@ inline const QColor FieldFrame{22, 44, 104};  // frame of an empty field
 }  // namespace scheme
 
 // Loads the DejaVu fonts from the system font folder; false when one is missing.
-bool loadFonts();
+bool LoadFonts();
 
 enum class FontKind { Sans, SansBold, Condensed, CondensedBold };
 // A font of the given pixel size, antialiased and unhinted so sizes scale smoothly.
-QFont font(FontKind kind, double pixelSize);
+QFont Font(FontKind kind, double pixelSize);
 
 // The font at pixelSize or the largest smaller whole-pixel size at which text fits width.
-QFont fittedFont(FontKind kind, double pixelSize, const QString& text, double width);
+QFont FittedFont(FontKind kind, double pixelSize, const QString& text, double width);
 
 // Peg colour n (1..8): red, blue, green, yellow, magenta, brown, black, turquoise.
-QColor pegColour(int n);
+QColor PegColour(int n);
 
-QColor mix(const QColor& a, const QColor& b, double t);
+QColor Mix(const QColor& a, const QColor& b, double t);
 
 // A painter with antialiasing on every kind of primitive.
-void smooth(QPainter& p);
+void Smooth(QPainter& p);
 
 // A glossy shaded ball: radial body with a light side at the top left, a soft rim, a specular
 // highlight and a faint contact shadow below right.
-void drawBall(QPainter& p, QPointF centre, double radius, const QColor& base);
+void DrawBall(QPainter& p, QPointF centre, double radius, const QColor& base);
 
 // Text helpers: the text centred (or aligned by flags) in the rectangle, optionally with a soft
 // dark shadow one pixel below right.
-void drawText(QPainter& p, const QRectF& r, int flags, const QString& text, const QFont& f,
+void DrawText(QPainter& p, const QRectF& r, int flags, const QString& text, const QFont& f,
               const QColor& colour, bool shadow = false);
 // Underlines the first letter of text drawn centred in r with font f.
-void underlineFirstLetter(QPainter& p, const QRectF& r, const QString& text, const QFont& f,
+void UnderlineFirstLetter(QPainter& p, const QRectF& r, const QString& text, const QFont& f,
                           const QColor& colour);
 
 // Deterministic pseudo-random numbers for the abstract backgrounds.
@@ -70,27 +70,27 @@ private:
 };
 
 // Abstract dark-blue background: a diagonal gradient with large translucent bubbles and arcs.
-void paintAbstractBackground(QPainter& p, const QRectF& area, std::uint32_t seed, int bubbles);
+void PaintAbstractBackground(QPainter& p, const QRectF& area, std::uint32_t seed, int bubbles);
 
 // A thin-framed, slightly lighter panel (frame line on the rectangle's edge pixels).
-void paintFramedPanel(QPainter& p, const QRect& r, int alpha = 215);
+void PaintFramedPanel(QPainter& p, const QRect& r, int alpha = 215);
 
 // Window chrome: a 1-px light border around the whole picture and a glossy title strip.
-void paintWindowBorder(QPainter& p, const QSize& size);
-void paintTitleStrip(QPainter& p, const QRectF& r, const QString& title, double titleLeft,
+void PaintWindowBorder(QPainter& p, const QSize& size);
+void PaintTitleStrip(QPainter& p, const QRectF& r, const QString& title, double titleLeft,
                      double fontPx);
 // A small rounded button with a glyph: the X close glyph and the minimise bar.
-void paintCloseGlyph(QPainter& p, const QRectF& r);
-void paintMinimiseGlyph(QPainter& p, const QRectF& r);
+void PaintCloseGlyph(QPainter& p, const QRectF& r);
+void PaintMinimiseGlyph(QPainter& p, const QRectF& r);
 
 // A yellow button with a dark caption; selected adds a red line along the lower edge.
-void paintYellowButton(QPainter& p, const QRectF& r, const QString& caption, double fontPx,
+void PaintYellowButton(QPainter& p, const QRectF& r, const QString& caption, double fontPx,
                        bool underlineFirst, bool selected);
 
 // The game's emblem: a ring of the eight peg colours around a larger glossy ball.
-void paintEmblem(QPainter& p, QPointF centre, double radius);
+void PaintEmblem(QPainter& p, QPointF centre, double radius);
 
 // A copy of a rectangle of a picture (for backgrounds that must continue the picture below).
-QImage crop(const QImage& image, const QRect& r);
+QImage Crop(const QImage& image, const QRect& r);
 
 }  // namespace assetgen

@@ -11,8 +11,8 @@ namespace assetgen {
 namespace {
 
 // Item texts of the drop-down menu as the program draws them, for a realistic overlay.
-void drawMenuTexts(QPainter& p, QPoint origin) {
-    const QFont f = font(FontKind::Sans, 11);
+void DrawMenuTexts(QPainter& p, QPoint origin) {
+    const QFont f = Font(FontKind::Sans, 11);
     const struct {
         int x, y;
         const char* text;
@@ -22,30 +22,30 @@ void drawMenuTexts(QPainter& p, QPoint origin) {
         {15, 70, "____________________"},     {16, 90, "Zamknij"},
     };
     for (const auto& item : items) {
-        drawText(p, QRectF(origin.x() + item.x, origin.y() + item.y, 110, 14),
+        DrawText(p, QRectF(origin.x() + item.x, origin.y() + item.y, 110, 14),
                  Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(item.text), f,
                  QColor(244, 244, 244));
     }
 }
 
-QImage labelled(const QImage& image, const QString& label, int scale) {
+QImage Labelled(const QImage& image, const QString& label, int scale) {
     const int w = std::max(image.width() * scale, 120);
     QImage out(w, image.height() * scale + 18, QImage::Format_RGB32);
     out.fill(QColor(60, 62, 70));
     QPainter p(&out);
-    drawText(p, QRectF(0, 0, w, 16), Qt::AlignLeft | Qt::AlignVCenter,
+    DrawText(p, QRectF(0, 0, w, 16), Qt::AlignLeft | Qt::AlignVCenter,
              QString("%1  %2x%3%4")
                  .arg(label)
                  .arg(image.width())
                  .arg(image.height())
                  .arg(scale > 1 ? QString("  (x%1)").arg(scale) : QString()),
-             font(FontKind::Sans, 11), QColor(230, 230, 230));
+             Font(FontKind::Sans, 11), QColor(230, 230, 230));
     p.drawImage(QRect(0, 18, image.width() * scale, image.height() * scale), image);
     return out;
 }
 
 // Lays the tiles out in rows no wider than maxWidth.
-QImage sheet(const std::vector<QImage>& tiles, int maxWidth) {
+QImage Sheet(const std::vector<QImage>& tiles, int maxWidth) {
     const int gap = 12;
     int x = gap;
     int y = gap;
@@ -73,7 +73,7 @@ QImage sheet(const std::vector<QImage>& tiles, int maxWidth) {
 }
 
 // The program's click areas and controls drawn over a picture, to check that they line up.
-QImage withHotSpots(const QImage& image, std::initializer_list<QRect> rects) {
+QImage WithHotSpots(const QImage& image, std::initializer_list<QRect> rects) {
     QImage out = image.copy();
     QPainter p(&out);
     p.setPen(QColor(255, 0, 255));
@@ -84,10 +84,10 @@ QImage withHotSpots(const QImage& image, std::initializer_list<QRect> rects) {
     return out;
 }
 
-std::vector<QImage> hotSpotTiles(const std::vector<Picture>& decoded) {
+std::vector<QImage> HotSpotTiles(const std::vector<Picture>& decoded) {
     std::vector<QImage> tiles;
     tiles.push_back(
-        labelled(withHotSpots(findPicture(decoded, "GLOWNY"), {{16, 16, 633, 25},
+        Labelled(WithHotSpots(FindPicture(decoded, "GLOWNY"), {{16, 16, 633, 25},
                                                                {672, 23, 20, 17},
                                                                {698, 22, 20, 17},
                                                                {51, 52, 60, 17},
@@ -101,10 +101,10 @@ std::vector<QImage> hotSpotTiles(const std::vector<Picture>& decoded) {
                                                                {62, 79, 133, 115},
                                                                {232, 79, 133, 115}}),
                  "GLOWNY hot spots", 1));
-    tiles.push_back(labelled(withHotSpots(findPicture(decoded, "BUTTONY"), {{19, 10, 97, 24}}),
+    tiles.push_back(Labelled(WithHotSpots(FindPicture(decoded, "BUTTONY"), {{19, 10, 97, 24}}),
                              "BUTTONY LSprawdzBut", 2));
     tiles.push_back(
-        labelled(withHotSpots(findPicture(decoded, "OKNOWARNING"), {{12, 4, 42, 43},
+        Labelled(WithHotSpots(FindPicture(decoded, "OKNOWARNING"), {{12, 4, 42, 43},
                                                                     {56, 5, 281, 23},
                                                                     {323, 8, 17, 17},
                                                                     {17, 51, 313, 53},
@@ -113,7 +113,7 @@ std::vector<QImage> hotSpotTiles(const std::vector<Picture>& decoded) {
                                                                     {248, 116, 88, 26},
                                                                     {190, 116, 88, 26}}),
                  "OKNOWARNING controls", 2));
-    tiles.push_back(labelled(withHotSpots(findPicture(decoded, "USTAWIENIA"), {{256, 177, 105, 17},
+    tiles.push_back(Labelled(WithHotSpots(FindPicture(decoded, "USTAWIENIA"), {{256, 177, 105, 17},
                                                                                {117, 177, 105, 17},
                                                                                {321, 63, 15, 14},
                                                                                {322, 91, 15, 14},
@@ -123,7 +123,7 @@ std::vector<QImage> hotSpotTiles(const std::vector<Picture>& decoded) {
                                                                                {251, 120, 66, 15}}),
                              "USTAWIENIA controls", 2));
     for (const char* name : {"GRATULACJE", "KONDOLENCJE", "ABOUT"}) {
-        tiles.push_back(labelled(withHotSpots(findPicture(decoded, name), {{372, 13, 17, 17}}),
+        tiles.push_back(Labelled(WithHotSpots(FindPicture(decoded, name), {{372, 13, 17, 17}}),
                                  QString(name) + " LClose", 1));
     }
     return tiles;
@@ -131,48 +131,48 @@ std::vector<QImage> hotSpotTiles(const std::vector<Picture>& decoded) {
 
 }  // namespace
 
-bool writeContactSheets(const std::vector<Picture>& decoded, const QString& prefix) {
+bool WriteContactSheets(const std::vector<Picture>& decoded, const QString& prefix) {
     std::vector<QImage> windows;
-    windows.push_back(labelled(composeGame(decoded, randomGameView(6, 6, 6, false, 3)),
+    windows.push_back(Labelled(ComposeGame(decoded, RandomGameView(6, 6, 6, false, 3)),
                                "game 6 fields, 6 colours", 1));
     windows.push_back(
-        labelled(composeGame(decoded, randomGameView(8, 8, 12, true, 5)), "lost game 8/8", 1));
-    windows.push_back(labelled(composeGame(decoded, randomGameView(4, 5, 2, false, 7)),
+        Labelled(ComposeGame(decoded, RandomGameView(8, 8, 12, true, 5)), "lost game 8/8", 1));
+    windows.push_back(Labelled(ComposeGame(decoded, RandomGameView(4, 5, 2, false, 7)),
                                "game 4 fields, 5 colours", 1));
     windows.push_back(
-        labelled(findPicture(decoded, "GLOWNY"), "GLOWNY (before the first game)", 1));
+        Labelled(FindPicture(decoded, "GLOWNY"), "GLOWNY (before the first game)", 1));
     {
-        QImage w = composeGame(decoded, randomGameView(5, 7, 4, false, 9));
+        QImage w = ComposeGame(decoded, RandomGameView(5, 7, 4, false, 9));
         QPainter p(&w);
-        p.drawImage(62, 79, findPicture(decoded, "MENUPLIK"));
-        drawMenuTexts(p, QPoint(62, 79));
-        p.drawImage(162, 162, findPicture(decoded, "GRATULACJE"));
-        windows.push_back(labelled(w, "menu GRA + win screen", 1));
+        p.drawImage(62, 79, FindPicture(decoded, "MENUPLIK"));
+        DrawMenuTexts(p, QPoint(62, 79));
+        p.drawImage(162, 162, FindPicture(decoded, "GRATULACJE"));
+        windows.push_back(Labelled(w, "menu GRA + win screen", 1));
     }
     {
-        QImage w = findPicture(decoded, "GLOWNY").copy();
+        QImage w = FindPicture(decoded, "GLOWNY").copy();
         QPainter p(&w);
-        p.drawImage(162, 162, findPicture(decoded, "USTAWIENIA"));
-        const QFont f = font(FontKind::Sans, 11);
-        drawText(p, QRectF(162 + 207, 162 + 62, 110, 15), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawImage(162, 162, FindPicture(decoded, "USTAWIENIA"));
+        const QFont f = Font(FontKind::Sans, 11);
+        DrawText(p, QRectF(162 + 207, 162 + 62, 110, 15), Qt::AlignLeft | Qt::AlignVCenter,
                  QString::fromUtf8("6 pól - beniamin"), f, Qt::black);
-        drawText(p, QRectF(162 + 207, 162 + 92, 110, 15), Qt::AlignLeft | Qt::AlignVCenter,
+        DrawText(p, QRectF(162 + 207, 162 + 92, 110, 15), Qt::AlignLeft | Qt::AlignVCenter,
                  QString::fromUtf8("6 kolorów"), f, Qt::black);
-        drawText(p, QRectF(162 + 253, 162 + 120, 60, 15), Qt::AlignLeft | Qt::AlignVCenter, "nie",
+        DrawText(p, QRectF(162 + 253, 162 + 120, 60, 15), Qt::AlignLeft | Qt::AlignVCenter, "nie",
                  f, Qt::black);
-        QImage box = findPicture(decoded, "OKNOWARNING").copy();
+        QImage box = FindPicture(decoded, "OKNOWARNING").copy();
         {
             QPainter b(&box);
-            b.drawImage(12, 4, findPicture(decoded, "IKOINFO"));
-            b.drawImage(63, 116, findPicture(decoded, "BUTTAKAKT"));
-            b.drawImage(156, 116, findPicture(decoded, "BUTNIE"));
-            b.drawImage(248, 116, findPicture(decoded, "BUTANULUJ"));
-            drawText(b, QRectF(17, 51, 313, 53), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+            b.drawImage(12, 4, FindPicture(decoded, "IKOINFO"));
+            b.drawImage(63, 116, FindPicture(decoded, "BUTTAKAKT"));
+            b.drawImage(156, 116, FindPicture(decoded, "BUTNIE"));
+            b.drawImage(248, 116, FindPicture(decoded, "BUTANULUJ"));
+            DrawText(b, QRectF(17, 51, 313, 53), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                      QString::fromUtf8("Czy chcesz porzucić trwającą rozgrywkę?"),
-                     font(FontKind::Sans, 12), QColor(68, 68, 68));
+                     Font(FontKind::Sans, 12), QColor(68, 68, 68));
         }
         p.drawImage(340, 40, box);
-        windows.push_back(labelled(w, "settings + question box", 1));
+        windows.push_back(Labelled(w, "settings + question box", 1));
     }
 
     std::vector<QImage> catalogue;
@@ -186,11 +186,11 @@ bool writeContactSheets(const std::vector<Picture>& decoded, const QString& pref
         } else if (pic.name == "KULKI28") {
             scale = 3;
         }
-        catalogue.push_back(labelled(pic.image, pic.name, scale));
+        catalogue.push_back(Labelled(pic.image, pic.name, scale));
     }
-    return sheet(windows, 1600).save(prefix + "-windows.png") &&
-           sheet(hotSpotTiles(decoded), 1600).save(prefix + "-hotspots.png") &&
-           sheet(catalogue, 1600).save(prefix + "-catalogue.png");
+    return Sheet(windows, 1600).save(prefix + "-windows.png") &&
+           Sheet(HotSpotTiles(decoded), 1600).save(prefix + "-hotspots.png") &&
+           Sheet(catalogue, 1600).save(prefix + "-catalogue.png");
 }
 
 }  // namespace assetgen

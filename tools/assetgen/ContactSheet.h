@@ -13,6 +13,6 @@ namespace assetgen {
 // Writes <prefix>-windows.png, <prefix>-hotspots.png (the program's click areas drawn over
 // the pictures) and <prefix>-catalogue.png; pictures must already be the decoded
 // JPEGs. False when a file cannot be written.
-bool writeContactSheets(const std::vector<Picture>& decoded, const QString& prefix);
+bool WriteContactSheets(const std::vector<Picture>& decoded, const QString& prefix);
 
 }  // namespace assetgen

@@ -20,7 +20,7 @@ struct ErrorManager {
     std::longjmp(mgr->jump, 1);
 }
 
-void appendLe(QByteArray& out, std::uint32_t value, int bytes) {
+void AppendLe(QByteArray& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) {
         out.append(static_cast<char>((value >> (8 * i)) & 0xFFu));
     }
@@ -28,7 +28,7 @@ void appendLe(QByteArray& out, std::uint32_t value, int bytes) {
 
 }  // namespace
 
-QByteArray encodeJpeg(const QImage& image) {
+QByteArray EncodeJpeg(const QImage& image) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     jpeg_compress_struct info{};
     ErrorManager err{};
@@ -73,25 +73,25 @@ QByteArray encodeJpeg(const QImage& image) {
     return out;
 }
 
-QByteArray encodeWave(const std::vector<std::int16_t>& samples, int sampleRate) {
+QByteArray EncodeWave(const std::vector<std::int16_t>& samples, int sampleRate) {
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     const auto rate = static_cast<std::uint32_t>(sampleRate);
     QByteArray out;
     out.append("RIFF");
-    appendLe(out, 36 + dataBytes, 4);
+    AppendLe(out, 36 + dataBytes, 4);
     out.append("WAVE");
     out.append("fmt ");
-    appendLe(out, 16, 4);
-    appendLe(out, 1, 2);         // PCM
-    appendLe(out, 1, 2);         // mono
-    appendLe(out, rate, 4);      // sample rate
-    appendLe(out, rate * 2, 4);  // byte rate
-    appendLe(out, 2, 2);         // block align
-    appendLe(out, 16, 2);        // bits per sample
+    AppendLe(out, 16, 4);
+    AppendLe(out, 1, 2);         // PCM
+    AppendLe(out, 1, 2);         // mono
+    AppendLe(out, rate, 4);      // sample rate
+    AppendLe(out, rate * 2, 4);  // byte rate
+    AppendLe(out, 2, 2);         // block align
+    AppendLe(out, 16, 2);        // bits per sample
     out.append("data");
-    appendLe(out, dataBytes, 4);
+    AppendLe(out, dataBytes, 4);
     for (const std::int16_t s : samples) {
-        appendLe(out, static_cast<std::uint16_t>(s), 2);
+        AppendLe(out, static_cast<std::uint16_t>(s), 2);
     }
     return out;
 }

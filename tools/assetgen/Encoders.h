@@ -14,9 +14,9 @@ inline constexpr int JpegQuality = 92;
 
 // Baseline (not progressive) JFIF, quality 92, 4:4:4 sampling, standard Huffman tables, slow
 // integer DCT: the same image always gives the same bytes. Empty on failure.
-QByteArray encodeJpeg(const QImage& image);
+QByteArray EncodeJpeg(const QImage& image);
 
 // RIFF/WAVE with one fmt chunk (PCM, mono, 16 bit) and one data chunk.
-QByteArray encodeWave(const std::vector<std::int16_t>& samples, int sampleRate);
+QByteArray EncodeWave(const std::vector<std::int16_t>& samples, int sampleRate);
 
 }  // namespace assetgen

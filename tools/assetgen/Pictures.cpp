@@ -42,40 +42,40 @@ constexpr double MarkerRadius = 6.5;  // 13 px across
 const QColor ExactMarker(30, 30, 36);
 const QColor ColourMarker(255, 238, 150);
 
-QImage blank(int w, int h, const QColor& fill) {
+QImage Blank(int w, int h, const QColor& fill) {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(fill);
     return img;
 }
 
 // A tiny version of the emblem for title strips.
-void paintMiniEmblem(QPainter& p, QPointF c, double r) {
+void PaintMiniEmblem(QPainter& p, QPointF c, double r) {
     const double small = r * 0.34;
     for (int i = 0; i < 4; ++i) {
         const double a = -M_PI / 4 + i * M_PI / 2;
         const int colour = std::array<int, 4>{1, 4, 3, 2}[static_cast<std::size_t>(i)];
-        drawBall(p, c + QPointF(std::cos(a), std::sin(a)) * (r - small), small, pegColour(colour));
+        DrawBall(p, c + QPointF(std::cos(a), std::sin(a)) * (r - small), small, PegColour(colour));
     }
 }
 
 // --- main window ------------------------------------------------------------------------------
 
-QImage makeMainSkin() {
-    QImage img = blank(743, 588, scheme::Deep);
+QImage MakeMainSkin() {
+    QImage img = Blank(743, 588, scheme::Deep);
     QPainter p(&img);
-    smooth(p);
-    paintAbstractBackground(p, QRectF(0, 0, 743, 588), 11, 16);
+    Smooth(p);
+    PaintAbstractBackground(p, QRectF(0, 0, 743, 588), 11, 16);
 
     // Title strip with the glyphs at its right end.
-    paintTitleStrip(p, QRectF(10, 12, 723, 36), QString(), 0, 0);
-    paintMiniEmblem(p, QPointF(31, 30), 11);
-    drawText(p, QRectF(50, 12, 400, 36), Qt::AlignLeft | Qt::AlignVCenter, "Glowolamacz 2.0",
-             font(FontKind::SansBold, 15), scheme::Text, true);
-    drawText(p, QRectF(QPointF(TitleStripLabel.left(), 12), QPointF(660, 48)),
+    PaintTitleStrip(p, QRectF(10, 12, 723, 36), QString(), 0, 0);
+    PaintMiniEmblem(p, QPointF(31, 30), 11);
+    DrawText(p, QRectF(50, 12, 400, 36), Qt::AlignLeft | Qt::AlignVCenter, "Glowolamacz 2.0",
+             Font(FontKind::SansBold, 15), scheme::Text, true);
+    DrawText(p, QRectF(QPointF(TitleStripLabel.left(), 12), QPointF(660, 48)),
              Qt::AlignRight | Qt::AlignVCenter, QString::fromUtf8("gra logiczna"),
-             font(FontKind::Sans, 11), scheme::TextDim);
-    paintMinimiseGlyph(p, MinimiseGlyph);
-    paintCloseGlyph(p, CloseGlyph);
+             Font(FontKind::Sans, 11), scheme::TextDim);
+    PaintMinimiseGlyph(p, MinimiseGlyph);
+    PaintCloseGlyph(p, CloseGlyph);
 
     // Menu bar: a plain dark band, so that the hidden-code text drawn at its right reads well.
     p.save();
@@ -89,20 +89,20 @@ QImage makeMainSkin() {
     p.drawLine(217, 54, 217, 69);
     p.drawLine(300, 54, 300, 69);
     p.restore();
-    const QFont menuFont = font(FontKind::SansBold, 11.5);
-    drawText(p, MenuGra, Qt::AlignCenter, "GRA", menuFont, scheme::Text);
-    drawText(p, MenuUstawienia, Qt::AlignCenter, "USTAWIENIA", menuFont, scheme::Text);
-    drawText(p, MenuPomoc, Qt::AlignCenter, "POMOC", menuFont, scheme::Text);
+    const QFont menuFont = Font(FontKind::SansBold, 11.5);
+    DrawText(p, MenuGra, Qt::AlignCenter, "GRA", menuFont, scheme::Text);
+    DrawText(p, MenuUstawienia, Qt::AlignCenter, "USTAWIENIA", menuFont, scheme::Text);
+    DrawText(p, MenuPomoc, Qt::AlignCenter, "POMOC", menuFont, scheme::Text);
 
     // The board well: a framed panel whose frame runs just outside the board picture. Before the
     // first game it greets the player.
-    paintFramedPanel(p, BoardPanel.adjusted(-1, -1, 1, 1), 150);
-    paintEmblem(p, QPointF(371, 214), 78);
-    drawText(p, QRectF(51, 306, 640, 44), Qt::AlignCenter, "Glowolamacz 2.0",
-             font(FontKind::SansBold, 32), scheme::Text, true);
-    drawText(p, QRectF(51, 348, 640, 24), Qt::AlignCenter,
+    PaintFramedPanel(p, BoardPanel.adjusted(-1, -1, 1, 1), 150);
+    PaintEmblem(p, QPointF(371, 214), 78);
+    DrawText(p, QRectF(51, 306, 640, 44), Qt::AlignCenter, "Glowolamacz 2.0",
+             Font(FontKind::SansBold, 32), scheme::Text, true);
+    DrawText(p, QRectF(51, 348, 640, 24), Qt::AlignCenter,
              QString::fromUtf8("Odgadnij ukryty układ kolorów w dwunastu próbach."),
-             font(FontKind::Sans, 14), scheme::TextDim, true);
+             Font(FontKind::Sans, 14), scheme::TextDim, true);
 
     // Key hints on a soft plate.
     p.save();
@@ -110,8 +110,8 @@ QImage makeMainSkin() {
     p.setBrush(QColor(6, 14, 38, 150));
     p.drawRoundedRect(QRectF(211.5, 392.5, 320, 86), 10, 10);
     p.restore();
-    const QFont keyFont = font(FontKind::SansBold, 14);
-    const QFont hintFont = font(FontKind::Sans, 14);
+    const QFont keyFont = Font(FontKind::SansBold, 14);
+    const QFont hintFont = Font(FontKind::Sans, 14);
     const struct {
         const char* key;
         const char* text;
@@ -123,11 +123,11 @@ QImage makeMainSkin() {
     };
     double y = 398;
     for (const auto& h : hints) {
-        drawText(p, QRectF(221, y, 128, 24), Qt::AlignRight | Qt::AlignVCenter,
+        DrawText(p, QRectF(221, y, 128, 24), Qt::AlignRight | Qt::AlignVCenter,
                  QString::fromUtf8(h.key), keyFont, h.accent ? scheme::Yellow : scheme::Text, true);
-        drawText(p, QRectF(356, y, 20, 24), Qt::AlignCenter, QString::fromUtf8("—"), hintFont,
+        DrawText(p, QRectF(356, y, 20, 24), Qt::AlignCenter, QString::fromUtf8("—"), hintFont,
                  scheme::TextDim);
-        drawText(p, QRectF(383, y, 150, 24), Qt::AlignLeft | Qt::AlignVCenter,
+        DrawText(p, QRectF(383, y, 150, 24), Qt::AlignLeft | Qt::AlignVCenter,
                  QString::fromUtf8(h.text), hintFont, h.accent ? scheme::Yellow : scheme::Text,
                  true);
         y += 25;
@@ -140,45 +140,45 @@ QImage makeMainSkin() {
     bar.setColorAt(1.0, QColor(5, 12, 32, 230));
     p.fillRect(QRect(10, 529, 723, 51), bar);
     p.restore();
-    drawText(p, QRectF(620, 548, 110, 30), Qt::AlignRight | Qt::AlignVCenter,
-             QString::fromUtf8("wersja 2.0"), font(FontKind::Sans, 10.5), QColor(96, 120, 176));
+    DrawText(p, QRectF(620, 548, 110, 30), Qt::AlignRight | Qt::AlignVCenter,
+             QString::fromUtf8("wersja 2.0"), Font(FontKind::Sans, 10.5), QColor(96, 120, 176));
 
     p.end();
     QPainter border(&img);
-    paintWindowBorder(border, img.size());
+    PaintWindowBorder(border, img.size());
     return img;
 }
 
-QImage makeCheckButton(const QImage& skin) {
-    QImage img = crop(skin, CheckPanel);
+QImage MakeCheckButton(const QImage& skin) {
+    QImage img = Crop(skin, CheckPanel);
     QPainter p(&img);
-    smooth(p);
+    Smooth(p);
     const QRectF button = CheckLabel.adjusted(-2, -2, 2, 2);
     // Shadow under the button.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 90));
     p.drawRoundedRect(button.translated(1.5, 2.0), 6, 6);
-    paintYellowButton(p, button, QString::fromUtf8("SPRAWDŹ"), 14, false, false);
+    PaintYellowButton(p, button, QString::fromUtf8("SPRAWDŹ"), 14, false, false);
     return img;
 }
 
 // --- board ----------------------------------------------------------------------------------
 
-int attemptFrameLeft(int fieldCount) {
+int AttemptFrameLeft(int fieldCount) {
     return AttemptFieldLeft(fieldCount, 1) - 19;
 }
 constexpr int AttemptFrameRight = 312;
 constexpr int ScoringFrameLeft = 325;
-int scoringFrameRight(int fieldCount) {
+int ScoringFrameRight(int fieldCount) {
     return ScoringFieldLeft(fieldCount) + FieldSize + 18;
 }
 constexpr int FrameTop = 5;
 constexpr int FrameBottom = 441;
 
 // A recessed socket exactly under a field, so that a field image covers it completely.
-void paintSocket(QPainter& p, int x, int y) {
+void PaintSocket(QPainter& p, int x, int y) {
     p.save();
-    smooth(p);
+    Smooth(p);
     const QRectF r(x + 0.5, y + 0.5, FieldSize - 1, FieldSize - 1);
     QLinearGradient g(r.topLeft(), r.bottomRight());
     g.setColorAt(0.0, QColor(6, 14, 36));
@@ -192,16 +192,16 @@ void paintSocket(QPainter& p, int x, int y) {
     p.restore();
 }
 
-QImage makeBoard(int fieldCount) {
-    QImage img = blank(BoardWidth, BoardHeight, scheme::Deep);
+QImage MakeBoard(int fieldCount) {
+    QImage img = Blank(BoardWidth, BoardHeight, scheme::Deep);
     QPainter p(&img);
-    smooth(p);
-    paintAbstractBackground(p, QRectF(0, 0, BoardWidth, BoardHeight), 29, 14);
+    Smooth(p);
+    PaintAbstractBackground(p, QRectF(0, 0, BoardWidth, BoardHeight), 29, 14);
 
-    const QRect attempt(QPoint(attemptFrameLeft(fieldCount), FrameTop),
+    const QRect attempt(QPoint(AttemptFrameLeft(fieldCount), FrameTop),
                         QPoint(AttemptFrameRight, FrameBottom));
     const QRect scoring(QPoint(ScoringFrameLeft, FrameTop),
-                        QPoint(scoringFrameRight(fieldCount), FrameBottom));
+                        QPoint(ScoringFrameRight(fieldCount), FrameBottom));
     // Soft shadow around both panels.
     p.save();
     p.setPen(Qt::NoPen);
@@ -211,17 +211,17 @@ QImage makeBoard(int fieldCount) {
         p.drawRoundedRect(QRectF(scoring).adjusted(-i, -i + 2, i, i + 2), i + 2, i + 2);
     }
     p.restore();
-    paintFramedPanel(p, attempt);
-    paintFramedPanel(p, scoring);
+    PaintFramedPanel(p, attempt);
+    PaintFramedPanel(p, scoring);
 
-    const QFont numberFont = font(FontKind::Condensed, 10);
+    const QFont numberFont = Font(FontKind::Condensed, 10);
     for (int row = 1; row <= MaxAttemptRows; ++row) {
         for (int f = 1; f <= fieldCount; ++f) {
-            paintSocket(p, AttemptFieldLeft(fieldCount, f), RowTop(row));
-            paintSocket(p, ScoringFieldLeft(f), RowTop(row));
+            PaintSocket(p, AttemptFieldLeft(fieldCount, f), RowTop(row));
+            PaintSocket(p, ScoringFieldLeft(f), RowTop(row));
         }
         // Row number in the margin right of the last field.
-        drawText(p, QRectF(296, RowTop(row), 16, FieldSize), Qt::AlignCenter, QString::number(row),
+        DrawText(p, QRectF(296, RowTop(row), 16, FieldSize), Qt::AlignCenter, QString::number(row),
                  numberFont, QColor(104, 130, 190));
     }
     return img;
@@ -229,20 +229,20 @@ QImage makeBoard(int fieldCount) {
 
 // --- palette and pegs -----------------------------------------------------------------------
 
-QImage makePegStrip() {
-    QImage img = blank(10 * Cell, Cell, Qt::white);
+QImage MakePegStrip() {
+    QImage img = Blank(10 * Cell, Cell, Qt::white);
     QPainter p(&img);
-    smooth(p);
+    Smooth(p);
     for (int n = 1; n <= 10; ++n) {
         const QRect cell((n - 1) * Cell, 0, Cell, Cell);
         p.save();
         p.setClipRect(cell);
         if (n <= 8) {
-            drawBall(p, QPointF(cell.left() + 14, 14), BallRadius, pegColour(n));
+            DrawBall(p, QPointF(cell.left() + 14, 14), BallRadius, PegColour(n));
         } else {
             // Markers land one pixel right of a field's edge: centring them half a pixel to
             // the right keeps them centred both in the cell and in the field.
-            drawBall(p, QPointF(cell.left() + 14.5, 14), MarkerRadius,
+            DrawBall(p, QPointF(cell.left() + 14.5, 14), MarkerRadius,
                      n == 9 ? ExactMarker : ColourMarker);
         }
         p.restore();
@@ -250,10 +250,10 @@ QImage makePegStrip() {
     return img;
 }
 
-QImage makePalette(int colourCount, const QImage& skin) {
-    QImage img = crop(skin, PalettePanel);
+QImage MakePalette(int colourCount, const QImage& skin) {
+    QImage img = Crop(skin, PalettePanel);
     QPainter p(&img);
-    smooth(p);
+    Smooth(p);
     const int zoneStart = PaletteZoneStart(colourCount);
     const QRectF tray(zoneStart - 5.5, 5.5, 266.5 - (zoneStart - 5.5), 36);
     QLinearGradient g(tray.topLeft(), tray.bottomLeft());
@@ -263,13 +263,13 @@ QImage makePalette(int colourCount, const QImage& skin) {
     p.setPen(QPen(scheme::Frame, 1.0));
     p.drawRoundedRect(tray, 12, 12);
     for (int j = 1; j <= colourCount; ++j) {
-        drawBall(p, QPointF(zoneStart + PalettePitch * (j - 1) + 15, 23), BallRadius, pegColour(j));
+        DrawBall(p, QPointF(zoneStart + PalettePitch * (j - 1) + 15, 23), BallRadius, PegColour(j));
     }
     return img;
 }
 
-QImage makeField(bool highlighted) {
-    QImage img = blank(FieldSize, FieldSize, Qt::white);
+QImage MakeField(bool highlighted) {
+    QImage img = Blank(FieldSize, FieldSize, Qt::white);
     QPainter p(&img);
     p.setPen(highlighted ? QColor(236, 156, 0) : scheme::FieldFrame);
     p.drawRect(0, 0, FieldSize - 1, FieldSize - 1);
@@ -285,10 +285,10 @@ QImage makeField(bool highlighted) {
 
 // --- message box ----------------------------------------------------------------------------
 
-QImage makeMessageBox() {
-    QImage img = blank(350, 150, Qt::white);
+QImage MakeMessageBox() {
+    QImage img = Blank(350, 150, Qt::white);
     QPainter p(&img);
-    smooth(p);
+    Smooth(p);
     QLinearGradient body(QPointF(0, 0), QPointF(0, 150));
     body.setColorAt(0.0, QColor(255, 255, 255));
     body.setColorAt(1.0, QColor(240, 243, 250));
@@ -306,9 +306,9 @@ QImage makeMessageBox() {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 80));
     p.drawRoundedRect(QRectF(7, 6, 336, 12), 6, 6);
-    drawText(p, QRectF(62, 4, 250, 30), Qt::AlignLeft | Qt::AlignVCenter, "Glowolamacz 2.0",
-             font(FontKind::SansBold, 12.5), scheme::Ink);
-    paintCloseGlyph(p, BoxClose);
+    DrawText(p, QRectF(62, 4, 250, 30), Qt::AlignLeft | Qt::AlignVCenter, "Glowolamacz 2.0",
+             Font(FontKind::SansBold, 12.5), scheme::Ink);
+    PaintCloseGlyph(p, BoxClose);
 
     // A hairline between the text and the buttons.
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -322,10 +322,10 @@ QImage makeMessageBox() {
     return img;
 }
 
-QImage makeIcon(QChar glyph, const QImage& box) {
-    QImage img = crop(box, IconPlace);
+QImage MakeIcon(QChar glyph, const QImage& box) {
+    QImage img = Crop(box, IconPlace);
     QPainter p(&img);
-    smooth(p);
+    Smooth(p);
     const QRectF tile(1.5, 1.5, 38, 39);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 60));
@@ -348,23 +348,23 @@ QImage makeIcon(QChar glyph, const QImage& box) {
     p.setPen(QPen(QColor(170, 118, 10), 1.0));
     p.drawEllipse(c, 13.5, 13.5);
     const QColor ink = glyph == '!' ? QColor(196, 30, 30) : QColor(24, 52, 128);
-    drawText(p, QRectF(c.x() - 14, c.y() - 14, 28, 28), Qt::AlignCenter, QString(glyph),
-             font(glyph == 'i' ? FontKind::SansBold : FontKind::SansBold, 21), ink);
+    DrawText(p, QRectF(c.x() - 14, c.y() - 14, 28, 28), Qt::AlignCenter, QString(glyph),
+             Font(glyph == 'i' ? FontKind::SansBold : FontKind::SansBold, 21), ink);
     return img;
 }
 
-QImage makeBoxButton(const QString& caption, bool selected, const QImage& box) {
-    QImage img = crop(box, ButtonPlace);
+QImage MakeBoxButton(const QString& caption, bool selected, const QImage& box) {
+    QImage img = Crop(box, ButtonPlace);
     QPainter p(&img);
-    paintYellowButton(p, QRectF(0, 0, ButtonPlace.width(), ButtonPlace.height()), caption, 12, true,
+    PaintYellowButton(p, QRectF(0, 0, ButtonPlace.width(), ButtonPlace.height()), caption, 12, true,
                       selected);
     return img;
 }
 
 // --- drop-down panels -----------------------------------------------------------------------
 
-QImage makeMenuPanel() {
-    QImage img = blank(133, 115, scheme::Navy);
+QImage MakeMenuPanel() {
+    QImage img = Blank(133, 115, scheme::Navy);
     QPainter p(&img);
     QLinearGradient g(QPointF(0, 0), QPointF(0, 115));
     g.setColorAt(0.0, QColor(22, 46, 104));
@@ -382,29 +382,29 @@ QImage makeMenuPanel() {
 // --- dialogs and screens --------------------------------------------------------------------
 
 // The common look of the 404 x 228 windows: abstract background, border and a title strip.
-QImage makeDialogBase(const QString& title, std::uint32_t seed, bool closeGlyph) {
-    QImage img = blank(404, 228, scheme::Deep);
+QImage MakeDialogBase(const QString& title, std::uint32_t seed, bool closeGlyph) {
+    QImage img = Blank(404, 228, scheme::Deep);
     QPainter p(&img);
-    smooth(p);
-    paintAbstractBackground(p, QRectF(0, 0, 404, 228), seed, 7);
-    paintTitleStrip(p, QRectF(8, 8, 388, 28), QString(), 0, 0);
-    paintMiniEmblem(p, QPointF(25, 22), 9);
-    drawText(p, QRectF(41, 8, 300, 28), Qt::AlignLeft | Qt::AlignVCenter, title,
-             font(FontKind::SansBold, 13), scheme::Text, true);
+    Smooth(p);
+    PaintAbstractBackground(p, QRectF(0, 0, 404, 228), seed, 7);
+    PaintTitleStrip(p, QRectF(8, 8, 388, 28), QString(), 0, 0);
+    PaintMiniEmblem(p, QPointF(25, 22), 9);
+    DrawText(p, QRectF(41, 8, 300, 28), Qt::AlignLeft | Qt::AlignVCenter, title,
+             Font(FontKind::SansBold, 13), scheme::Text, true);
     if (closeGlyph) {
-        paintCloseGlyph(p, ScreenClose);
+        PaintCloseGlyph(p, ScreenClose);
     }
     p.end();
     QPainter border(&img);
-    paintWindowBorder(border, img.size());
+    PaintWindowBorder(border, img.size());
     return img;
 }
 
 // A white field with its drop-down arrow: the combo box's white panel lies inside it and the
 // arrow button sits exactly under the arrow label.
-void paintComboField(QPainter& p, const QRectF& box, const QRectF& arrow) {
+void PaintComboField(QPainter& p, const QRectF& box, const QRectF& arrow) {
     p.save();
-    smooth(p);
+    Smooth(p);
     p.setBrush(Qt::white);
     p.setPen(QPen(QColor(96, 128, 204), 1.0));
     p.drawRoundedRect(box, 3, 3);
@@ -426,41 +426,41 @@ void paintComboField(QPainter& p, const QRectF& box, const QRectF& arrow) {
     p.restore();
 }
 
-QImage makeSettings() {
-    QImage img = makeDialogBase("USTAWIENIA", 41, false);
+QImage MakeSettings() {
+    QImage img = MakeDialogBase("USTAWIENIA", 41, false);
     QPainter p(&img);
-    smooth(p);
-    paintFramedPanel(p, QRect(12, 46, 380, 104), 200);
+    Smooth(p);
+    PaintFramedPanel(p, QRect(12, 46, 380, 104), 200);
 
-    const QFont caption = font(FontKind::Sans, 13);
-    drawText(p, QRectF(30, 61, 168, 17), Qt::AlignLeft | Qt::AlignVCenter,
+    const QFont caption = Font(FontKind::Sans, 13);
+    DrawText(p, QRectF(30, 61, 168, 17), Qt::AlignLeft | Qt::AlignVCenter,
              QString::fromUtf8("Ilość pól"), caption, scheme::Text, true);
-    drawText(p, QRectF(30, 90, 168, 17), Qt::AlignLeft | Qt::AlignVCenter,
+    DrawText(p, QRectF(30, 90, 168, 17), Qt::AlignLeft | Qt::AlignVCenter,
              QString::fromUtf8("Ilość kolorów"), caption, scheme::Text, true);
-    drawText(p, QRectF(30, 119, 215, 17), Qt::AlignLeft | Qt::AlignVCenter,
+    DrawText(p, QRectF(30, 119, 215, 17), Qt::AlignLeft | Qt::AlignVCenter,
              QString::fromUtf8("Kolory mogą się powtarzać"), caption, scheme::Text, true);
 
-    paintComboField(p, QRectF(202.5, 59.5, 137, 20), QRectF(321, 63, 15, 14));
-    paintComboField(p, QRectF(202.5, 88.5, 138, 20), QRectF(322, 91, 15, 14));
-    paintComboField(p, QRectF(248.5, 117.5, 91, 20), QRectF(321, 120, 15, 14));
+    PaintComboField(p, QRectF(202.5, 59.5, 137, 20), QRectF(321, 63, 15, 14));
+    PaintComboField(p, QRectF(202.5, 88.5, 138, 20), QRectF(322, 91, 15, 14));
+    PaintComboField(p, QRectF(248.5, 117.5, 91, 20), QRectF(321, 120, 15, 14));
 
-    drawText(p, QRectF(12, 151, 380, 20), Qt::AlignCenter,
+    DrawText(p, QRectF(12, 151, 380, 20), Qt::AlignCenter,
              QString::fromUtf8("Bez powtórzeń kolorów musi być co najmniej tyle, co pól."),
-             font(FontKind::Sans, 10.5), scheme::TextDim);
+             Font(FontKind::Sans, 10.5), scheme::TextDim);
 
     for (const auto& [x, text] : {std::pair{117.0, "ANULUJ"}, std::pair{256.0, "WPROWADŹ"}}) {
         const QRectF button(x - 2, 175, 109, 22);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 90));
         p.drawRoundedRect(button.translated(1.5, 2), 5, 5);
-        paintYellowButton(p, button, QString::fromUtf8(text), 12, false, false);
+        PaintYellowButton(p, button, QString::fromUtf8(text), 12, false, false);
     }
     return img;
 }
 
-void paintFace(QPainter& p, QPointF c, double r, bool happy) {
+void PaintFace(QPainter& p, QPointF c, double r, bool happy) {
     p.save();
-    smooth(p);
+    Smooth(p);
     // Shadow.
     QRadialGradient shadow(c + QPointF(3, 6), r + 6);
     shadow.setColorAt(0.8, QColor(0, 0, 0, 90));
@@ -477,7 +477,7 @@ void paintFace(QPainter& p, QPointF c, double r, bool happy) {
     body.setColorAt(0.5, base);
     body.setColorAt(1.0, dark);
     p.setBrush(body);
-    p.setPen(QPen(mix(dark, QColor(0, 0, 0), 0.3), 1.5));
+    p.setPen(QPen(Mix(dark, QColor(0, 0, 0), 0.3), 1.5));
     p.drawEllipse(c, r - 1, r - 1);
 
     // Gloss.
@@ -541,85 +541,85 @@ void paintFace(QPainter& p, QPointF c, double r, bool happy) {
     p.restore();
 }
 
-QImage makeEndScreen(bool win) {
-    QImage img = makeDialogBase("KONIEC GRY", win ? 53 : 59, true);
+QImage MakeEndScreen(bool win) {
+    QImage img = MakeDialogBase("KONIEC GRY", win ? 53 : 59, true);
     QPainter p(&img);
-    smooth(p);
-    paintFace(p, QPointF(98, 134), 64, win);
+    Smooth(p);
+    PaintFace(p, QPointF(98, 134), 64, win);
     const double left = 186;
     if (win) {
-        drawText(p, QRectF(left, 82, 206, 34), Qt::AlignLeft | Qt::AlignVCenter, "GRATULACJE.",
-                 font(FontKind::SansBold, 24), scheme::Yellow, true);
-        drawText(p, QRectF(left, 126, 206, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                 QString::fromUtf8("Ukryty układ odgadnięty!"), font(FontKind::Sans, 13.5),
+        DrawText(p, QRectF(left, 82, 206, 34), Qt::AlignLeft | Qt::AlignVCenter, "GRATULACJE.",
+                 Font(FontKind::SansBold, 24), scheme::Yellow, true);
+        DrawText(p, QRectF(left, 126, 206, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                 QString::fromUtf8("Ukryty układ odgadnięty!"), Font(FontKind::Sans, 13.5),
                  scheme::Text, true);
-        drawText(p, QRectF(left, 148, 206, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                 QString::fromUtf8("Brawo, świetna gra."), font(FontKind::Sans, 13.5), scheme::Text,
+        DrawText(p, QRectF(left, 148, 206, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                 QString::fromUtf8("Brawo, świetna gra."), Font(FontKind::Sans, 13.5), scheme::Text,
                  true);
         // A solved row: small pegs, each with its dark marker.
         for (int i = 0; i < 5; ++i) {
             const QPointF c(left + 10 + 24 * i, 188);
-            drawBall(p, c, 8.5,
-                     pegColour(std::array<int, 5>{1, 4, 2, 3, 5}[static_cast<std::size_t>(i)]));
+            DrawBall(p, c, 8.5,
+                     PegColour(std::array<int, 5>{1, 4, 2, 3, 5}[static_cast<std::size_t>(i)]));
         }
     } else {
-        drawText(p, QRectF(left, 84, 210, 30), Qt::AlignLeft | Qt::AlignVCenter,
+        DrawText(p, QRectF(left, 84, 210, 30), Qt::AlignLeft | Qt::AlignVCenter,
                  QString::fromUtf8("NIESTETY - PRZEGRAŁEŚ."),
-                 fittedFont(FontKind::CondensedBold, 18,
+                 FittedFont(FontKind::CondensedBold, 18,
                             QString::fromUtf8("NIESTETY - PRZEGRAŁEŚ."), 204),
                  QColor(150, 196, 255), true);
-        drawText(p, QRectF(left, 126, 206, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                 QString::fromUtf8("Tym razem się nie udało."), font(FontKind::Sans, 13.5),
+        DrawText(p, QRectF(left, 126, 206, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                 QString::fromUtf8("Tym razem się nie udało."), Font(FontKind::Sans, 13.5),
                  scheme::Text, true);
-        drawText(p, QRectF(left, 148, 206, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                 QString::fromUtf8("Spróbuj ponownie."), font(FontKind::Sans, 13.5), scheme::Text,
+        DrawText(p, QRectF(left, 148, 206, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                 QString::fromUtf8("Spróbuj ponownie."), Font(FontKind::Sans, 13.5), scheme::Text,
                  true);
     }
     return img;
 }
 
-QImage makeAbout() {
-    QImage img = makeDialogBase("O PROGRAMIE", 67, true);
+QImage MakeAbout() {
+    QImage img = MakeDialogBase("O PROGRAMIE", 67, true);
     QPainter p(&img);
-    smooth(p);
-    paintEmblem(p, QPointF(98, 132), 58);
+    Smooth(p);
+    PaintEmblem(p, QPointF(98, 132), 58);
     const double left = 186;
-    drawText(p, QRectF(left, 56, 210, 34), Qt::AlignLeft | Qt::AlignVCenter, "Glowolamacz 2.0",
-             font(FontKind::SansBold, 21), scheme::Yellow, true);
-    drawText(p, QRectF(left, 88, 210, 18), Qt::AlignLeft | Qt::AlignVCenter, "wersja 2.0",
-             font(FontKind::Sans, 12.5), scheme::Text, true);
-    drawText(p, QRectF(left, 114, 210, 17), Qt::AlignLeft | Qt::AlignVCenter,
-             QString::fromUtf8("Gra logiczna: odgadnij ukryty"), font(FontKind::Sans, 11.5),
+    DrawText(p, QRectF(left, 56, 210, 34), Qt::AlignLeft | Qt::AlignVCenter, "Glowolamacz 2.0",
+             Font(FontKind::SansBold, 21), scheme::Yellow, true);
+    DrawText(p, QRectF(left, 88, 210, 18), Qt::AlignLeft | Qt::AlignVCenter, "wersja 2.0",
+             Font(FontKind::Sans, 12.5), scheme::Text, true);
+    DrawText(p, QRectF(left, 114, 210, 17), Qt::AlignLeft | Qt::AlignVCenter,
+             QString::fromUtf8("Gra logiczna: odgadnij ukryty"), Font(FontKind::Sans, 11.5),
              scheme::TextDim, true);
-    drawText(p, QRectF(left, 131, 210, 17), Qt::AlignLeft | Qt::AlignVCenter,
-             QString::fromUtf8("układ kolorów w 12 próbach."), font(FontKind::Sans, 11.5),
+    DrawText(p, QRectF(left, 131, 210, 17), Qt::AlignLeft | Qt::AlignVCenter,
+             QString::fromUtf8("układ kolorów w 12 próbach."), Font(FontKind::Sans, 11.5),
              scheme::TextDim, true);
-    drawText(p, QRectF(left, 158, 210, 20), Qt::AlignLeft | Qt::AlignVCenter, "Tervik",
-             font(FontKind::SansBold, 14), scheme::Text, true);
-    drawText(p, QRectF(200, 196, 190, 20), Qt::AlignRight | Qt::AlignVCenter,
-             QString::fromUtf8("Gdańsk 2026"), font(FontKind::Sans, 12), scheme::TextDim, true);
+    DrawText(p, QRectF(left, 158, 210, 20), Qt::AlignLeft | Qt::AlignVCenter, "Tervik",
+             Font(FontKind::SansBold, 14), scheme::Text, true);
+    DrawText(p, QRectF(200, 196, 190, 20), Qt::AlignRight | Qt::AlignVCenter,
+             QString::fromUtf8("Gdańsk 2026"), Font(FontKind::Sans, 12), scheme::TextDim, true);
     return img;
 }
 
 }  // namespace
 
-std::vector<Picture> makePictures() {
+std::vector<Picture> MakePictures() {
     std::vector<Picture> out;
-    const QImage skin = makeMainSkin();
-    const QImage box = makeMessageBox();
+    const QImage skin = MakeMainSkin();
+    const QImage box = MakeMessageBox();
     for (int f = 4; f <= 8; ++f) {
-        out.push_back({QString("KOLORY%1").arg(f), makeBoard(f)});
+        out.push_back({QString("KOLORY%1").arg(f), MakeBoard(f)});
     }
     for (int k = 4; k <= 8; ++k) {
-        out.push_back({QString("KULKI%1").arg(k), makePalette(k, skin)});
+        out.push_back({QString("KULKI%1").arg(k), MakePalette(k, skin)});
     }
-    out.push_back({"KULKI28", makePegStrip()});
-    out.push_back({"POLE", makeField(false)});
-    out.push_back({"POLERED", makeField(true)});
+    out.push_back({"KULKI28", MakePegStrip()});
+    out.push_back({"POLE", MakeField(false)});
+    out.push_back({"POLERED", MakeField(true)});
     out.push_back({"OKNOWARNING", box});
-    out.push_back({"IKOINFO", makeIcon('i', box)});
-    out.push_back({"IKOPYTANIE", makeIcon('?', box)});
-    out.push_back({"IKOUWAGA", makeIcon('!', box)});
+    out.push_back({"IKOINFO", MakeIcon('i', box)});
+    out.push_back({"IKOPYTANIE", MakeIcon('?', box)});
+    out.push_back({"IKOUWAGA", MakeIcon('!', box)});
     const std::array<std::pair<const char*, const char*>, 4> buttons{{
         {"BUTTAK", "TAK"},
         {"BUTNIE", "NIE"},
@@ -627,23 +627,23 @@ std::vector<Picture> makePictures() {
         {"BUTZAMKNIJ", "ZAMKNIJ"},
     }};
     for (const auto& [name, caption] : buttons) {
-        out.push_back({name, makeBoxButton(caption, false, box)});
+        out.push_back({name, MakeBoxButton(caption, false, box)});
     }
     for (const auto& [name, caption] : buttons) {
-        out.push_back({QString(name) + "AKT", makeBoxButton(caption, true, box)});
+        out.push_back({QString(name) + "AKT", MakeBoxButton(caption, true, box)});
     }
     out.push_back({"GLOWNY", skin});
-    out.push_back({"BUTTONY", makeCheckButton(skin)});
-    out.push_back({"MENUPLIK", makeMenuPanel()});
-    out.push_back({"MENUPOMOC", makeMenuPanel()});
-    out.push_back({"USTAWIENIA", makeSettings()});
-    out.push_back({"GRATULACJE", makeEndScreen(true)});
-    out.push_back({"KONDOLENCJE", makeEndScreen(false)});
-    out.push_back({"ABOUT", makeAbout()});
+    out.push_back({"BUTTONY", MakeCheckButton(skin)});
+    out.push_back({"MENUPLIK", MakeMenuPanel()});
+    out.push_back({"MENUPOMOC", MakeMenuPanel()});
+    out.push_back({"USTAWIENIA", MakeSettings()});
+    out.push_back({"GRATULACJE", MakeEndScreen(true)});
+    out.push_back({"KONDOLENCJE", MakeEndScreen(false)});
+    out.push_back({"ABOUT", MakeAbout()});
     return out;
 }
 
-QImage findPicture(const std::vector<Picture>& pictures, const QString& name) {
+QImage FindPicture(const std::vector<Picture>& pictures, const QString& name) {
     for (const Picture& pic : pictures) {
         if (pic.name == name) {
             return pic.image;
@@ -652,7 +652,7 @@ QImage findPicture(const std::vector<Picture>& pictures, const QString& name) {
     return {};
 }
 
-GameView randomGameView(int fieldCount, int colourCount, int checkedRows, bool lost,
+GameView RandomGameView(int fieldCount, int colourCount, int checkedRows, bool lost,
                         std::uint32_t seed) {
     Lcg rng(seed);
     auto colour = [&] { return 1 + static_cast<int>(rng.next() * colourCount); };
@@ -681,7 +681,7 @@ GameView randomGameView(int fieldCount, int colourCount, int checkedRows, bool l
     return view;
 }
 
-std::pair<int, int> scoreRow(const std::vector<int>& hidden, const std::vector<int>& attempt) {
+std::pair<int, int> ScoreRow(const std::vector<int>& hidden, const std::vector<int>& attempt) {
     std::vector<bool> usedHidden(hidden.size(), false);
     std::vector<bool> usedAttempt(attempt.size(), false);
     int exact = 0;
@@ -703,13 +703,13 @@ std::pair<int, int> scoreRow(const std::vector<int>& hidden, const std::vector<i
     return {exact, colourOnly};
 }
 
-QImage composeGame(const std::vector<Picture>& pictures, const GameView& view) {
+QImage ComposeGame(const std::vector<Picture>& pictures, const GameView& view) {
     const int fieldCount = view.fieldCount;
-    QImage window = findPicture(pictures, "GLOWNY").copy();
-    QImage board = findPicture(pictures, QString("KOLORY%1").arg(fieldCount)).copy();
-    const QImage pegs = findPicture(pictures, "KULKI28");
-    const QImage field = findPicture(pictures, "POLE");
-    const QImage cursor = findPicture(pictures, "POLERED");
+    QImage window = FindPicture(pictures, "GLOWNY").copy();
+    QImage board = FindPicture(pictures, QString("KOLORY%1").arg(fieldCount)).copy();
+    const QImage pegs = FindPicture(pictures, "KULKI28");
+    const QImage field = FindPicture(pictures, "POLE");
+    const QImage cursor = FindPicture(pictures, "POLERED");
     {
         // The same picture operations, at the same places, as the program's board painter.
         QPainter p(&board);
@@ -735,7 +735,7 @@ QImage composeGame(const std::vector<Picture>& pictures, const GameView& view) {
             if (view.revealed && row == MaxAttemptRows) {
                 break;
             }
-            const auto [exact, colourOnly] = scoreRow(view.hidden, attempt);
+            const auto [exact, colourOnly] = ScoreRow(view.hidden, attempt);
             for (int k = 1; k <= exact + colourOnly; ++k) {
                 peg(k <= exact ? 9 : 10, MarkerLeft(k), PegTop(row));
             }
@@ -753,8 +753,8 @@ QImage composeGame(const std::vector<Picture>& pictures, const GameView& view) {
     QPainter p(&window);
     p.drawImage(BoardPanel.topLeft(), board);
     p.drawImage(PalettePanel.topLeft(),
-                findPicture(pictures, QString("KULKI%1").arg(view.colourCount)));
-    p.drawImage(CheckPanel.topLeft(), findPicture(pictures, "BUTTONY"));
+                FindPicture(pictures, QString("KULKI%1").arg(view.colourCount)));
+    p.drawImage(CheckPanel.topLeft(), FindPicture(pictures, "BUTTONY"));
     return window;
 }
 

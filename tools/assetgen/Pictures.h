@@ -18,10 +18,10 @@ struct Picture {
 
 // All embedded pictures, in catalogue order: board, palettes, peg strip, fields, message box,
 // then the window pictures.
-std::vector<Picture> makePictures();
+std::vector<Picture> MakePictures();
 
 // The picture called name from a list made by makePictures (a null image when absent).
-QImage findPicture(const std::vector<Picture>& pictures, const QString& name);
+QImage FindPicture(const std::vector<Picture>& pictures, const QString& name);
 
 // A game as the board shows it: colours are 1..8, 0 an empty field.
 struct GameView {
@@ -35,16 +35,16 @@ struct GameView {
 };
 
 // A plausible game of the given shape, the same for the same seed.
-GameView randomGameView(int fieldCount, int colourCount, int checkedRows, bool lost,
+GameView RandomGameView(int fieldCount, int colourCount, int checkedRows, bool lost,
                         std::uint32_t seed);
 
 // Dark (exact) and pale (colour-only) marker counts of an attempt: exact matches first, then
 // each remaining attempt colour paired with the first unpaired equal hidden colour.
-std::pair<int, int> scoreRow(const std::vector<int>& hidden, const std::vector<int>& attempt);
+std::pair<int, int> ScoreRow(const std::vector<int>& hidden, const std::vector<int>& attempt);
 
 // The main window as a player sees it during a game: the skin with the board, the palette and
 // the check button at their places, fields, pegs and markers drawn at the program's
 // coordinates.
-QImage composeGame(const std::vector<Picture>& pictures, const GameView& view);
+QImage ComposeGame(const std::vector<Picture>& pictures, const GameView& view);
 
 }  // namespace assetgen

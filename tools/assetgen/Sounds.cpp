@@ -13,16 +13,16 @@ constexpr double FadeOut = 0.045;  // seconds
 
 using Signal = std::vector<double>;
 
-double seconds(std::size_t i) {
+double Seconds(std::size_t i) {
     return static_cast<double>(i) / SoundRate;
 }
 
 // Adds a decaying tone with the given partials (frequency ratio, amplitude) starting at t0.
-void addTone(Signal& s, double t0, double freq, double amplitude, double attack, double decay,
+void AddTone(Signal& s, double t0, double freq, double amplitude, double attack, double decay,
              std::initializer_list<std::pair<double, double>> partials) {
     const auto first = static_cast<std::size_t>(t0 * SoundRate);
     for (std::size_t i = first; i < s.size(); ++i) {
-        const double t = seconds(i) - t0;
+        const double t = Seconds(i) - t0;
         const double env = (1.0 - std::exp(-t / attack)) * std::exp(-t / decay);
         if (t > 8 * decay) {
             break;
@@ -41,11 +41,11 @@ void addTone(Signal& s, double t0, double freq, double amplitude, double attack,
 }
 
 // Normalises to the peak level and applies the raised-cosine fades at both ends.
-std::vector<std::int16_t> finish(Signal s) {
+std::vector<std::int16_t> Finish(Signal s) {
     const std::size_t n = s.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const double tIn = seconds(i);
-        const double tOut = seconds(n - 1 - i);
+        const double tIn = Seconds(i);
+        const double tOut = Seconds(n - 1 - i);
         double g = 1.0;
         if (tIn < FadeIn) {
             g *= 0.5 - 0.5 * std::cos(M_PI * tIn / FadeIn);
@@ -70,28 +70,28 @@ std::vector<std::int16_t> finish(Signal s) {
 
 }  // namespace
 
-std::vector<std::int16_t> makeShuffleChime() {
+std::vector<std::int16_t> MakeShuffleChime() {
     Signal s(static_cast<std::size_t>(0.82 * SoundRate), 0.0);
     // Marbles rolling into place: clicks coming closer together, each a short inharmonic ping.
     const double clicks[][2] = {{0.000, 2350.0}, {0.058, 2890.0}, {0.108, 2520.0},
                                 {0.151, 3180.0}, {0.188, 2700.0}, {0.219, 3420.0}};
     double level = 0.45;
     for (const auto& click : clicks) {
-        addTone(s, click[0], click[1], level, 0.0008, 0.011, {{1.0, 1.0}, {2.76, 0.5}, {5.4, 0.2}});
+        AddTone(s, click[0], click[1], level, 0.0008, 0.011, {{1.0, 1.0}, {2.76, 0.5}, {5.4, 0.2}});
         level += 0.05;
     }
     // The chime: G6 then C7, bell-like.
-    addTone(s, 0.255, 1567.98, 0.85, 0.002, 0.16, {{1.0, 1.0}, {2.0, 0.28}, {3.0, 0.1}});
-    addTone(s, 0.335, 2093.00, 1.0, 0.002, 0.19, {{1.0, 1.0}, {2.0, 0.25}, {3.0, 0.08}});
-    return finish(std::move(s));
+    AddTone(s, 0.255, 1567.98, 0.85, 0.002, 0.16, {{1.0, 1.0}, {2.0, 0.28}, {3.0, 0.1}});
+    AddTone(s, 0.335, 2093.00, 1.0, 0.002, 0.19, {{1.0, 1.0}, {2.0, 0.25}, {3.0, 0.08}});
+    return Finish(std::move(s));
 }
 
-std::vector<std::int16_t> makeSoftLowTone() {
+std::vector<std::int16_t> MakeSoftLowTone() {
     Signal s(static_cast<std::size_t>(0.62 * SoundRate), 0.0);
     // A3 falling to F3, round and quiet: a soft attack and few overtones.
-    addTone(s, 0.000, 220.00, 0.9, 0.018, 0.16, {{1.0, 1.0}, {2.0, 0.30}, {3.0, 0.10}});
-    addTone(s, 0.170, 174.61, 1.0, 0.025, 0.20, {{1.0, 1.0}, {2.0, 0.32}, {3.0, 0.12}});
-    return finish(std::move(s));
+    AddTone(s, 0.000, 220.00, 0.9, 0.018, 0.16, {{1.0, 1.0}, {2.0, 0.30}, {3.0, 0.10}});
+    AddTone(s, 0.170, 174.61, 1.0, 0.025, 0.20, {{1.0, 1.0}, {2.0, 0.32}, {3.0, 0.12}});
+    return Finish(std::move(s));
 }
 
 }  // namespace assetgen

@@ -10,9 +10,9 @@ inline constexpr int SoundRate = 22050;
 
 // "losowanie": a quick shuffle of marble clicks settling into a bright two-note chime
 // (a new draw and a win).
-std::vector<std::int16_t> makeShuffleChime();
+std::vector<std::int16_t> MakeShuffleChime();
 
 // "przegral": a soft, low falling two-note tone (a wrong guess and a loss).
-std::vector<std::int16_t> makeSoftLowTone();
+std::vector<std::int16_t> MakeSoftLowTone();
 
 }  // namespace assetgen

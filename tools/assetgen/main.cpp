@@ -18,7 +18,7 @@
 
 namespace {
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
+bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(bytes) != bytes.size()) {
@@ -28,7 +28,7 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return true;
 }
 
-int usage() {
+int Usage() {
     std::fprintf(stderr, "usage: glow_assetgen <resources folder> [--contact-sheet <prefix>]\n");
     return 2;
 }
@@ -41,9 +41,9 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 2 && !(args.size() == 4 && args[2] == "--contact-sheet")) {
-        return usage();
+        return Usage();
     }
-    if (!assetgen::loadFonts()) {
+    if (!assetgen::LoadFonts()) {
         std::fprintf(stderr, "the DejaVu fonts are missing (package fonts-dejavu-core)\n");
         return 1;
     }
@@ -56,18 +56,18 @@ int main(int argc, char** argv) {
     }
 
     using namespace assetgen;
-    const std::vector<Picture> pictures = makePictures();
+    const std::vector<Picture> pictures = MakePictures();
     std::vector<Picture> decoded;
     for (const Picture& pic : pictures) {
-        const QByteArray jpeg = encodeJpeg(pic.image);
-        if (jpeg.isEmpty() || !writeFile(root.filePath("images/" + pic.name + ".jpg"), jpeg)) {
+        const QByteArray jpeg = EncodeJpeg(pic.image);
+        if (jpeg.isEmpty() || !WriteFile(root.filePath("images/" + pic.name + ".jpg"), jpeg)) {
             return 1;
         }
         decoded.push_back({pic.name, QImage::fromData(jpeg, "JPG")});
     }
 
     // Pictures of the help pages: a game in progress and a close look at scored rows.
-    const QImage game = composeGame(decoded, randomGameView(6, 6, 5, false, 21));
+    const QImage game = ComposeGame(decoded, RandomGameView(6, 6, 5, false, 21));
     GameView example;
     example.fieldCount = 5;
     example.colourCount = 6;
@@ -75,20 +75,20 @@ int main(int argc, char** argv) {
     example.checked = {{1, 2, 3, 4, 5}, {2, 1, 4, 3, 6}, {2, 4, 6, 1, 3}};
     example.current = {2, 4, 1, 0, 0};
     example.cursor = 4;
-    const QImage rows = composeGame(decoded, example).copy(QRect(51 + 70, 80, 530, 156));
-    if (!writeFile(root.filePath("Pomoc/okno.jpg"), encodeJpeg(game)) ||
-        !writeFile(root.filePath("Pomoc/przyklad.jpg"), encodeJpeg(rows))) {
+    const QImage rows = ComposeGame(decoded, example).copy(QRect(51 + 70, 80, 530, 156));
+    if (!WriteFile(root.filePath("Pomoc/okno.jpg"), EncodeJpeg(game)) ||
+        !WriteFile(root.filePath("Pomoc/przyklad.jpg"), EncodeJpeg(rows))) {
         return 1;
     }
 
-    if (!writeFile(root.filePath("sounds/LOSOWANIE.wav"),
-                   encodeWave(makeShuffleChime(), SoundRate)) ||
-        !writeFile(root.filePath("sounds/PRZEGRAL.wav"),
-                   encodeWave(makeSoftLowTone(), SoundRate))) {
+    if (!WriteFile(root.filePath("sounds/LOSOWANIE.wav"),
+                   EncodeWave(MakeShuffleChime(), SoundRate)) ||
+        !WriteFile(root.filePath("sounds/PRZEGRAL.wav"),
+                   EncodeWave(MakeSoftLowTone(), SoundRate))) {
         return 1;
     }
 
-    if (args.size() == 4 && !writeContactSheets(decoded, args[3])) {
+    if (args.size() == 4 && !WriteContactSheets(decoded, args[3])) {
         std::fprintf(stderr, "cannot write the contact sheets\n");
         return 1;
     }

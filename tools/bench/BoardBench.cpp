@@ -53,13 +53,13 @@ struct Board {
     }
 };
 
-Board& shared() {
+Board& Shared() {
     static Board board;
     return board;
 }
 
 void BM_PaletteClick(benchmark::State& state) {
-    Board& b = shared();
+    Board& b = Shared();
     b.window.NewGameCommand();
     for (auto _ : state) {
         b.paletteClick(3);
@@ -73,7 +73,7 @@ void BM_PaletteClick(benchmark::State& state) {
 BENCHMARK(BM_PaletteClick)->Unit(benchmark::kMicrosecond);
 
 void BM_CheckWrongRow(benchmark::State& state) {
-    Board& b = shared();
+    Board& b = Shared();
     b.window.NewGameCommand();
     for (auto _ : state) {
         state.PauseTiming();
@@ -89,7 +89,7 @@ void BM_CheckWrongRow(benchmark::State& state) {
 BENCHMARK(BM_CheckWrongRow)->Unit(benchmark::kMicrosecond);
 
 void BM_NewGameF2(benchmark::State& state) {
-    Board& b = shared();
+    Board& b = Shared();
     for (auto _ : state) {
         b.window.NewGameCommand();
     }
@@ -99,7 +99,7 @@ BENCHMARK(BM_NewGameF2)->Unit(benchmark::kMicrosecond);
 // A continued game of twelve rows: the pictures for its settings, every row repainted and
 // scored, then the board shown.
 void BM_ContinueTwelveRows(benchmark::State& state) {
-    Board& b = shared();
+    Board& b = Shared();
     b.window.NewGameCommand();
     GameState& game = b.window.state();
     ClearAttemptRows(game);
@@ -118,7 +118,7 @@ void BM_ContinueTwelveRows(benchmark::State& state) {
 BENCHMARK(BM_ContinueTwelveRows)->Unit(benchmark::kMicrosecond);
 
 void BM_RestoreTwelveRowsOnly(benchmark::State& state) {
-    Board& b = shared();
+    Board& b = Shared();
     GameState& game = b.window.state();
     for (auto _ : state) {
         RestoreBoard(game, b.window);
