@@ -95,11 +95,7 @@ TFGlowny::TFGlowny(Services services)
     PButtony->hide();
 
     connect(ImTlo, &SkinControl::clicked, this, &TFGlowny::ImTloClick);
-    connect(LListwa, &SkinControl::mouseDown, this,
-            [this](Qt::MouseButton, QPoint, QPointF global) { m_drag.press(global); });
-    connect(LListwa, &SkinControl::mouseMove, this,
-            [this](QPoint, QPointF global) { m_drag.move(global); });
-    connect(LListwa, &SkinControl::mouseUp, this, [this] { m_drag.release(); });
+    m_drag.attach(*LListwa);
     connect(LListwa, &SkinControl::clicked, this, &TFGlowny::LListwaClick);
     connect(LMinimize, &SkinControl::clicked, this, &TFGlowny::LMinimizeClick);
     connect(LClose, &SkinControl::clicked, this, &TFGlowny::LCloseClick);
@@ -137,7 +133,7 @@ void TFGlowny::showEvent(QShowEvent* event) {
 void TFGlowny::FormShow() {
     const QRect available = AvailableScreenGeometry(this);
     move(CentredIn(available, size()));
-    m_pegStrip = LoadPegStrip();
+    m_pegStrip = grafika::LoadPegStrip();
     m_documentsFolder = QString::fromStdString(InitSettings(m_state.settings));
     HidePlayPanels();
     m_state.inProgress = false;
@@ -152,7 +148,7 @@ void TFGlowny::closeEvent(QCloseEvent* event) {
 
 void TFGlowny::FormClose() {
     // The platform's own close request asks nothing: the program ends.
-    FreePegStrip(m_pegStrip);
+    grafika::FreePegStrip(m_pegStrip);
     terminate();
 }
 
@@ -175,9 +171,9 @@ void TFGlowny::NewGameCommand() {
 
 void TFGlowny::CloseWithConfirmation() {
     if (m_state.inProgress) {
-        ::ShowMessageBox(QuestionBox, InfoIcon,
-                         QStringLiteral("Czy rzeczywiście chcesz porzucić tę rozgrywkę?"));
-        if (messageResult != AnswerTak) {
+        warning::ShowMessageBox(QuestionBox, InfoIcon,
+                                QStringLiteral("Czy rzeczywiście chcesz porzucić tę rozgrywkę?"));
+        if (warning::messageResult != AnswerTak) {
             return;
         }
     }
@@ -205,7 +201,7 @@ void TFGlowny::HidePlayPanels() {
 }
 
 void TFGlowny::CloseDropDown() {
-    ::CloseDropDown();
+    menu::CloseDropDown();
 }
 
 QPoint TFGlowny::hostPosition() const {
@@ -226,13 +222,13 @@ void TFGlowny::OpenHomePage() {
 }
 
 void TFGlowny::ShowAboutScreen() {
-    ::ShowAboutScreen(this);
+    about::ShowAboutScreen(this);
 }
 
 void TFGlowny::SettingsCommand() {
     HidePlayPanels();
-    ShowSettingsDialog(m_state, this);
-    if (settingsOutcome == SettingsApplied) {
+    ustawienia::ShowSettingsDialog(m_state, this);
+    if (ustawienia::settingsOutcome == SettingsApplied) {
         m_documentsFolder = QString::fromStdString(StoreSettings(m_state.settings));
         NewGame(m_state, *this, m_random);
     } else if (m_state.inProgress) {
@@ -260,7 +256,7 @@ QFileDialog* TFGlowny::boardFileDialog(QFileDialog*& dialog, const char* name, c
 
 void TFGlowny::SaveGameCommand() {
     if (!m_state.inProgress) {
-        ::ShowMessageBox(NoticeBox, InfoIcon, QString::fromUtf8(SaveWithoutGameText));
+        warning::ShowMessageBox(NoticeBox, InfoIcon, QString::fromUtf8(SaveWithoutGameText));
         return;
     }
     QFileDialog* dialog =
@@ -270,7 +266,7 @@ void TFGlowny::SaveGameCommand() {
     }
     const QString file = dialog->selectedFiles().constFirst();
     if (!SaveGame(file.toStdString(), m_state)) {
-        ::ShowMessageBox(NoticeBox, InfoIcon, QString::fromUtf8(SaveFailedText));
+        warning::ShowMessageBox(NoticeBox, InfoIcon, QString::fromUtf8(SaveFailedText));
     }
 }
 
@@ -282,15 +278,15 @@ void TFGlowny::ContinueGameCommand() {
     }
     const QString file = dialog->selectedFiles().constFirst();
     if (m_state.inProgress) {
-        ::ShowMessageBox(QuestionBox, InfoIcon, QString::fromUtf8(AbandonForFileText));
-        if (messageResult != AnswerTak) {
+        warning::ShowMessageBox(QuestionBox, InfoIcon, QString::fromUtf8(AbandonForFileText));
+        if (warning::messageResult != AnswerTak) {
             return;
         }
     }
     // The load is all or nothing: a file that cannot be continued leaves the running game, or
     // the empty board, exactly as it was.
     if (!LoadGame(file.toStdString(), m_state)) {
-        ::ShowMessageBox(NoticeBox, InfoIcon, QString::fromUtf8(LoadFailedText));
+        warning::ShowMessageBox(NoticeBox, InfoIcon, QString::fromUtf8(LoadFailedText));
         return;
     }
     LoadGameImages();
@@ -319,7 +315,7 @@ void TFGlowny::LCloseClick() {
 }
 
 void TFGlowny::LMenuGraClick() {
-    OpenDropDown(GameMenu);
+    menu::OpenDropDown(GameMenu);
 }
 
 void TFGlowny::LMenuUstawieniaClick() {
@@ -330,7 +326,7 @@ void TFGlowny::LMenuUstawieniaClick() {
 }
 
 void TFGlowny::LMenuPomocClick() {
-    OpenDropDown(HelpMenu);
+    menu::OpenDropDown(HelpMenu);
 }
 
 void TFGlowny::LMenuUstawieniaMouseMove() {
@@ -407,43 +403,45 @@ void TFGlowny::boardChanged(const QRect& area) {
 void TFGlowny::LoadGameImages() {
     QImage board;
     QImage palette;
-    ::LoadGameImages(m_state.settings, board, palette);
+    grafika::LoadGameImages(m_state.settings, board, palette);
     ImKolory->setPicture(std::move(board));
     ImKulki->setPicture(std::move(palette));
 }
 
 void TFGlowny::DrawEmptyFields(int row, BoardSide side) {
-    boardChanged(::DrawEmptyFields(ImKolory->picture(), m_state.settings.fieldCount, row, side));
+    boardChanged(
+        grafika::DrawEmptyFields(ImKolory->picture(), m_state.settings.fieldCount, row, side));
 }
 
 void TFGlowny::DrawField(int field, int row) {
-    boardChanged(::DrawField(ImKolory->picture(), m_state.settings.fieldCount, field, row));
+    boardChanged(grafika::DrawField(ImKolory->picture(), m_state.settings.fieldCount, field, row));
 }
 
 void TFGlowny::DrawCursorField(int field, int row) {
-    boardChanged(::DrawCursorField(ImKolory->picture(), m_state.settings.fieldCount, field, row));
+    boardChanged(
+        grafika::DrawCursorField(ImKolory->picture(), m_state.settings.fieldCount, field, row));
 }
 
 void TFGlowny::DrawPeg(int colour, int field, int row) {
-    boardChanged(::DrawPeg(ImKolory->picture(), m_pegStrip, m_state.settings.fieldCount, colour,
-                           field, row));
+    boardChanged(grafika::DrawPeg(ImKolory->picture(), m_pegStrip, m_state.settings.fieldCount,
+                                  colour, field, row));
 }
 
 void TFGlowny::DrawRowPegs(int row) {
-    boardChanged(::DrawRowPegs(ImKolory->picture(), m_pegStrip, m_state, row));
+    boardChanged(grafika::DrawRowPegs(ImKolory->picture(), m_pegStrip, m_state, row));
 }
 
 void TFGlowny::DrawMarkers(int row, int exact, int colourOnly) {
-    boardChanged(::DrawMarkers(ImKolory->picture(), m_pegStrip, row, exact, colourOnly));
+    boardChanged(grafika::DrawMarkers(ImKolory->picture(), m_pegStrip, row, exact, colourOnly));
 }
 
 void TFGlowny::RevealHiddenRow() {
-    boardChanged(::RevealHiddenRow(ImKolory->picture(), m_pegStrip, m_state));
+    boardChanged(grafika::RevealHiddenRow(ImKolory->picture(), m_pegStrip, m_state));
 }
 
 void TFGlowny::ShowMessageBox(MessageKind kind, MessageIcon icon, std::string_view text) {
-    ::ShowMessageBox(kind, icon,
-                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    warning::ShowMessageBox(kind, icon,
+                            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void TFGlowny::RepaintNow() {
@@ -465,9 +463,9 @@ void TFGlowny::PlaySound(std::string_view name) {
 }
 
 void TFGlowny::ShowWinScreen() {
-    ::ShowWinScreen(this);
+    gratulacje::ShowWinScreen(this);
 }
 
 void TFGlowny::ShowLossScreen() {
-    ::ShowLossScreen(this);
+    kondolencje::ShowLossScreen(this);
 }

@@ -18,13 +18,13 @@ const QImage& FieldPicture(bool highlighted) {
     static const QImage pole = [] {
         QImage picture(FieldPictureSize, QImage::Format_RGB32);
         picture.fill(Qt::white);
-        LoadJpegResource("pole", picture);
+        grafika::LoadJpegResource("pole", picture);
         return picture;
     }();
     static const QImage polered = [] {
         QImage picture(FieldPictureSize, QImage::Format_RGB32);
         picture.fill(Qt::white);
-        LoadJpegResource("polered", picture);
+        grafika::LoadJpegResource("polered", picture);
         return picture;
     }();
     return highlighted ? polered : pole;
@@ -66,6 +66,8 @@ QImage BlankPicture(QSize size) {
 }
 
 }  // namespace
+
+namespace grafika {
 
 std::string BoardPictureName(int fieldCount) {
     return "kolory" + std::to_string(fieldCount);
@@ -214,3 +216,5 @@ QRect RevealHiddenRow(QImage& board, const QImage& pegStrip, const GameState& st
     }
     return changed;
 }
+
+}  // namespace grafika

@@ -18,6 +18,8 @@ inline constexpr QSize PegStripSize{280, 28};
 inline constexpr int ExactMarkerCell = 9;        // small dark ball
 inline constexpr int ColourOnlyMarkerCell = 10;  // small pale-yellow ball
 
+namespace grafika {
+
 // Catalogue names: "kolory<F>" is the board for F fields, "kulki<K>" the palette of K colours.
 std::string BoardPictureName(int fieldCount);
 std::string PalettePictureName(int colourCount);
@@ -70,3 +72,5 @@ QRect DrawMarkers(QImage& board, const QImage& pegStrip, int row, int exact, int
 QRect DrawHiddenRowPeg(QImage& board, const QImage& pegStrip, int colour, int position, int row);
 // The hidden row on the scoring side of the last row (y = 395).
 QRect RevealHiddenRow(QImage& board, const QImage& pegStrip, const GameState& state);
+
+}  // namespace grafika

@@ -62,6 +62,57 @@ void SkinControl::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+SkinLabel::SkinLabel(QWidget* parent, const char* objectName, const QRect& geometry,
+                     const QString& caption)
+    : QLabel(caption, parent) {
+    setObjectName(QString::fromLatin1(objectName));
+    setGeometry(geometry);
+    setFocusPolicy(Qt::NoFocus);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMargin(0);
+    setIndent(0);
+    setMouseTracking(true);
+}
+
+void SkinLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        m_leftPressed = true;
+    }
+}
+
+void SkinLabel::mouseMoveEvent(QMouseEvent*) {
+    emit mouseMove();
+}
+
+void SkinLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = event->button() == Qt::LeftButton && m_leftPressed &&
+                       rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) {
+        m_leftPressed = false;
+    }
+    if (click) {
+        emit clicked();
+    }
+}
+
+QLabel* MakeCaption(QWidget* parent, const char* objectName, const QRect& geometry,
+                    const QString& caption) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(objectName));
+    label->setGeometry(geometry);
+    label->setFocusPolicy(Qt::NoFocus);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setMargin(0);
+    label->setIndent(0);
+    return label;
+}
+
+void SetTextColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
 QWidget* MakePanel(QWidget* parent, const char* objectName, const QRect& geometry) {
     auto* panel = new QWidget(parent);
     panel->setObjectName(QString::fromLatin1(objectName));
@@ -76,6 +127,14 @@ bool LoadJpegIntoImage(std::string_view name, SkinControl& image) {
     const bool loaded = !picture.isNull();
     image.setPicture(std::move(picture));
     return loaded;
+}
+
+void TitleStripDrag::attach(SkinControl& strip) {
+    QObject::connect(&strip, &SkinControl::mouseDown, &strip,
+                     [this](Qt::MouseButton, QPoint, QPointF global) { press(global); });
+    QObject::connect(&strip, &SkinControl::mouseMove, &strip,
+                     [this](QPoint, QPointF global) { move(global); });
+    QObject::connect(&strip, &SkinControl::mouseUp, &strip, [this] { release(); });
 }
 
 void TitleStripDrag::press(QPointF globalPos) {

@@ -3,6 +3,7 @@
 // and glyphs painted in a picture, and the title-strip drag.
 
 #include <QImage>
+#include <QLabel>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
@@ -40,6 +41,34 @@ private:
     bool m_leftPressed = false;
 };
 
+// A caption over the window's picture that reports moves and clicks like a SkinControl (a menu
+// item). Its text colour is the palette's WindowText.
+class SkinLabel : public QLabel {
+    Q_OBJECT
+public:
+    SkinLabel(QWidget* parent, const char* objectName, const QRect& geometry,
+              const QString& caption);
+
+signals:
+    void mouseMove();
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_leftPressed = false;
+};
+
+// A plain caption that takes no part in the mouse (a separator line).
+QLabel* MakeCaption(QWidget* parent, const char* objectName, const QRect& geometry,
+                    const QString& caption);
+
+// Sets the caption's text colour.
+void SetTextColour(QLabel* label, const QColor& colour);
+
 // A panel: a borderless container that shows or hides the controls it holds.
 QWidget* MakePanel(QWidget* parent, const char* objectName, const QRect& geometry);
 
@@ -53,6 +82,8 @@ bool LoadJpegIntoImage(std::string_view name, SkinControl& image);
 class TitleStripDrag {
 public:
     explicit TitleStripDrag(QWidget& window) : m_window(window) {}
+    // Drags by `strip`: its presses, moves and releases drive the drag.
+    void attach(SkinControl& strip);
     void press(QPointF globalPos);
     void move(QPointF globalPos);
     void release();
@@ -62,6 +93,28 @@ private:
     QWidget& m_window;
     bool m_dragging = false;
     QPoint m_last;
+};
+
+// Makes `window` the one its module's free functions act on: while it lives, the module
+// variable `slot` (FWarning, FMenu, ...) points at it. A window created later takes the slot
+// over; the slot empties only when the window that holds it is destroyed.
+template <typename Window>
+class Registration {
+public:
+    Registration(Window*& slot, Window* window) : m_slot(slot), m_window(window) {
+        m_slot = window;
+    }
+    ~Registration() {
+        if (m_slot == m_window) {
+            m_slot = nullptr;
+        }
+    }
+    Registration(const Registration&) = delete;
+    Registration& operator=(const Registration&) = delete;
+
+private:
+    Window*& m_slot;
+    Window* m_window;
 };
 
 // Keeps a rectangle of `size` placed at `wanted` within `available`, moving it no more than

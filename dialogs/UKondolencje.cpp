@@ -1,23 +1,15 @@
 #include "dialogs/UKondolencje.h"
 
-namespace {
+namespace kondolencje {
 
 TFKondolencje* FKondolencje = nullptr;
-
-}  // namespace
-
-TFKondolencje::TFKondolencje(QWidget* parent) : SkinScreen("FKondolencje", "kondolencje", parent) {
-    FKondolencje = this;
-}
-
-TFKondolencje::~TFKondolencje() {
-    if (FKondolencje == this) {
-        FKondolencje = nullptr;
-    }
-}
 
 void ShowLossScreen(const QWidget* mainWindow) {
     if (FKondolencje != nullptr) {
         FKondolencje->showOver(mainWindow);
     }
 }
+
+}  // namespace kondolencje
+
+TFKondolencje::TFKondolencje(QWidget* parent) : SkinScreen("FKondolencje", "kondolencje", parent) {}

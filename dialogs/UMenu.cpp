@@ -9,13 +9,31 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
+#include <utility>
 
 #include "dialogs/SkinControls.h"
 
-namespace {
+namespace menu {
 
-TFMenu* g_menu = nullptr;
+TFMenu* FMenu = nullptr;
+
+void OpenDropDown(DropDownMenu which) {
+    if (FMenu != nullptr) {
+        FMenu->OpenDropDown(which);
+    }
+}
+
+void CloseDropDown() {
+    if (FMenu != nullptr) {
+        FMenu->CloseDropDown();
+    }
+}
+
+}  // namespace menu
+
+namespace {
 
 constexpr QSize MenuSize{133, 115};
 constexpr QPoint GameMenuOffset{62, 79};
@@ -24,46 +42,45 @@ constexpr QPoint HelpMenuOffset{232, 79};
 const QString Separator = QString(20, u'_');
 constexpr int MinFontStretch = 75;  // percent; narrower would be hard to read
 
-struct MenuItemLayout {
-    const char* name;
-    QRect geometry;
-    QString caption;
-};
+// Control geometry, in the order of the panels' controls: the game menu, then the help menu.
+constexpr QRect PanelRect{QPoint(0, 0), MenuSize};  // PMenuGra, ImmenuPlik, PMenuPomoc, ImMenuPomoc
+constexpr QRect LNowaGraRect{16, 11, 105, 13};
+constexpr QRect LKontynuacjaRect{16, 28, 103, 13};
+constexpr QRect LKreska4Rect{16, 38, 100, 16};
+constexpr QRect LZapisGryRect{16, 59, 102, 13};
+constexpr QRect LKreskaRect{15, 70, 101, 13};
+constexpr QRect LZamknijRect{16, 90, 104, 13};
+constexpr QRect LPomocRect{16, 12, 103, 13};
+constexpr QRect LKreska2Rect{16, 23, 99, 16};
+constexpr QRect LStronaRect{16, 46, 103, 13};
+constexpr QRect LAboutRect{16, 64, 102, 13};
 
-// Game menu, then help menu, in the order of the panels' controls.
-const MenuItemLayout GameItems[] = {
-    {"LNowaGra", {16, 11, 105, 13}, QStringLiteral("Nowa gra") + QString(14, u' ') + "F2"},
-    {"LKontynuacja", {16, 28, 103, 13}, QStringLiteral("Kontynuacja gry ...")},
-    {"LKreska4", {16, 38, 100, 16}, Separator},
-    {"LZapisGry", {16, 59, 102, 13}, QStringLiteral("Zapisz stan gry ...")},
-    {"LKreska", {15, 70, 101, 13}, Separator},
-    {"LZamknij", {16, 90, 104, 13}, QStringLiteral("Zamknij")},
-};
-const MenuItemLayout HelpItems[] = {
-    {"LPomoc", {16, 12, 103, 13}, QStringLiteral("Pomoc") + QString(18, u' ') + "F1"},
-    {"LKreska2", {16, 23, 99, 16}, Separator},
-    {"LStrona", {16, 46, 103, 13}, QStringLiteral("Strona domowa")},
-    {"LAbout", {16, 64, 102, 13}, QStringLiteral("O programie")},
-};
-
-void SetTextColour(QLabel* label, const QColor& colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
+const QString LNowaGraCaption = QStringLiteral("Nowa gra") + QString(14, u' ') + "F2";
+const QString LKontynuacjaCaption = QStringLiteral("Kontynuacja gry ...");
+const QString LZapisGryCaption = QStringLiteral("Zapisz stan gry ...");
+const QString LZamknijCaption = QStringLiteral("Zamknij");
+const QString LPomocCaption = QStringLiteral("Pomoc") + QString(18, u' ') + "F1";
+const QString LStronaCaption = QStringLiteral("Strona domowa");
+const QString LAboutCaption = QStringLiteral("O programie");
 
 // The captions line their hot keys up with blanks, and the separators span their labels, in
 // the 11-pixel font they were measured in. A wider font standing in for it would cut them off,
 // so the menu's font is narrowed just enough for every caption to fit its label.
 QFont FittingFont(QFont font) {
+    const std::pair<const QString&, QRect> captions[] = {
+        {LNowaGraCaption, LNowaGraRect}, {LKontynuacjaCaption, LKontynuacjaRect},
+        {Separator, LKreska4Rect},       {LZapisGryCaption, LZapisGryRect},
+        {Separator, LKreskaRect},        {LZamknijCaption, LZamknijRect},
+        {LPomocCaption, LPomocRect},     {Separator, LKreska2Rect},
+        {LStronaCaption, LStronaRect},   {LAboutCaption, LAboutRect},
+    };
     for (int stretch = 100; stretch >= MinFontStretch; --stretch) {
         font.setStretch(stretch);
         const QFontMetrics metrics(font);
-        auto fits = [&metrics](const MenuItemLayout& item) {
-            return metrics.horizontalAdvance(item.caption) <= item.geometry.width();
+        auto fits = [&metrics](const auto& caption) {
+            return metrics.horizontalAdvance(caption.first) <= caption.second.width();
         };
-        if (std::all_of(std::begin(GameItems), std::end(GameItems), fits) &&
-            std::all_of(std::begin(HelpItems), std::end(HelpItems), fits)) {
+        if (std::all_of(std::begin(captions), std::end(captions), fits)) {
             break;
         }
     }
@@ -75,58 +92,55 @@ QFont FittingFont(QFont font) {
 TFMenu::TFMenu(MenuHost& host)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_host(host) {
-    setObjectName("FMenu");
+    setObjectName(QStringLiteral("FMenu"));
     setFixedSize(MenuSize);
 
-    auto makePanel = [this](const char* name, const char* pictureName, SkinControl*& picture) {
-        QWidget* panel = MakePanel(this, name, QRect(QPoint(0, 0), MenuSize));
-        picture = new SkinControl(panel, pictureName, QRect(QPoint(0, 0), MenuSize));
-        picture->setMouseTracking(true);
-        connect(picture, &SkinControl::mouseMove, this,
-                [this, panel] { hoverItem(panel, nullptr); });
-        return panel;
-    };
-    auto makeItem = [this](QWidget* panel, const MenuItemLayout& item) {
-        auto* label = new QLabel(item.caption, panel);
-        label->setObjectName(item.name);
-        label->setGeometry(item.geometry);
-        label->setFocusPolicy(Qt::NoFocus);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setMargin(0);
-        label->setIndent(0);
-        SetTextColour(label, MenuNormalColour);
-        if (!item.caption.startsWith(u'_')) {
-            // Separators track nothing: moving over them changes no colour.
-            label->setMouseTracking(true);
-            label->installEventFilter(this);
-        }
-        return label;
-    };
+    PMenuGra = makeMenuPanel("PMenuGra", "ImmenuPlik", ImmenuPlik);
+    LNowaGra = new SkinLabel(PMenuGra, "LNowaGra", LNowaGraRect, LNowaGraCaption);
+    LKontynuacja = new SkinLabel(PMenuGra, "LKontynuacja", LKontynuacjaRect, LKontynuacjaCaption);
+    // Separators take no part in the mouse: moving over them changes no colour.
+    LKreska4 = MakeCaption(PMenuGra, "LKreska4", LKreska4Rect, Separator);
+    LZapisGry = new SkinLabel(PMenuGra, "LZapisGry", LZapisGryRect, LZapisGryCaption);
+    LKreska = MakeCaption(PMenuGra, "LKreska", LKreskaRect, Separator);
+    LZamknij = new SkinLabel(PMenuGra, "LZamknij", LZamknijRect, LZamknijCaption);
 
-    PMenuGra = makePanel("PMenuGra", "ImmenuPlik", ImmenuPlik);
-    LNowaGra = makeItem(PMenuGra, GameItems[0]);
-    LKontynuacja = makeItem(PMenuGra, GameItems[1]);
-    LKreska4 = makeItem(PMenuGra, GameItems[2]);
-    LZapisGry = makeItem(PMenuGra, GameItems[3]);
-    LKreska = makeItem(PMenuGra, GameItems[4]);
-    LZamknij = makeItem(PMenuGra, GameItems[5]);
-
-    PMenuPomoc = makePanel("PMenuPomoc", "ImMenuPomoc", ImMenuPomoc);
-    LPomoc = makeItem(PMenuPomoc, HelpItems[0]);
-    LKreska2 = makeItem(PMenuPomoc, HelpItems[1]);
-    LStrona = makeItem(PMenuPomoc, HelpItems[2]);
-    LAbout = makeItem(PMenuPomoc, HelpItems[3]);
+    PMenuPomoc = makeMenuPanel("PMenuPomoc", "ImMenuPomoc", ImMenuPomoc);
+    LPomoc = new SkinLabel(PMenuPomoc, "LPomoc", LPomocRect, LPomocCaption);
+    LKreska2 = MakeCaption(PMenuPomoc, "LKreska2", LKreska2Rect, Separator);
+    LStrona = new SkinLabel(PMenuPomoc, "LStrona", LStronaRect, LStronaCaption);
+    LAbout = new SkinLabel(PMenuPomoc, "LAbout", LAboutRect, LAboutCaption);
     PMenuPomoc->hide();
+    for (QLabel* caption :
+         std::initializer_list<QLabel*>{LNowaGra, LKontynuacja, LKreska4, LZapisGry, LKreska,
+                                        LZamknij, LPomoc, LKreska2, LStrona, LAbout}) {
+        SetTextColour(caption, MenuNormalColour);
+    }
 
     connect(ImmenuPlik, &SkinControl::clicked, this, &TFMenu::ImmenuPlikClick);
+    connect(ImmenuPlik, &SkinControl::mouseMove, this, &TFMenu::ImmenuPlikMouseMove);
     connect(ImMenuPomoc, &SkinControl::clicked, this, &TFMenu::ImMenuPomocClick);
-    g_menu = this;
+    connect(ImMenuPomoc, &SkinControl::mouseMove, this, &TFMenu::ImMenuPomocMouseMove);
+    connect(LNowaGra, &SkinLabel::clicked, this, &TFMenu::LNowaGraClick);
+    connect(LNowaGra, &SkinLabel::mouseMove, this, &TFMenu::LNowaGraMouseMove);
+    connect(LKontynuacja, &SkinLabel::clicked, this, &TFMenu::LKontynuacjaClick);
+    connect(LKontynuacja, &SkinLabel::mouseMove, this, &TFMenu::LKontynuacjaMouseMove);
+    connect(LZapisGry, &SkinLabel::clicked, this, &TFMenu::LZapisGryClick);
+    connect(LZapisGry, &SkinLabel::mouseMove, this, &TFMenu::LZapisGryMouseMove);
+    connect(LZamknij, &SkinLabel::clicked, this, &TFMenu::LZamknijClick);
+    connect(LZamknij, &SkinLabel::mouseMove, this, &TFMenu::LZamknijMouseMove);
+    connect(LPomoc, &SkinLabel::clicked, this, &TFMenu::LPomocClick);
+    connect(LPomoc, &SkinLabel::mouseMove, this, &TFMenu::LPomocMouseMove);
+    connect(LStrona, &SkinLabel::clicked, this, &TFMenu::LStronaClick);
+    connect(LStrona, &SkinLabel::mouseMove, this, &TFMenu::LStronaMouseMove);
+    connect(LAbout, &SkinLabel::clicked, this, &TFMenu::LAboutClick);
+    connect(LAbout, &SkinLabel::mouseMove, this, &TFMenu::LAboutMouseMove);
 }
 
-TFMenu::~TFMenu() {
-    if (g_menu == this) {
-        g_menu = nullptr;
-    }
+QWidget* TFMenu::makeMenuPanel(const char* name, const char* pictureName, SkinControl*& picture) {
+    QWidget* panel = MakePanel(this, name, PanelRect);
+    picture = new SkinControl(panel, pictureName, PanelRect);
+    picture->setMouseTracking(true);
+    return panel;
 }
 
 void TFMenu::OpenDropDown(DropDownMenu which) {
@@ -244,68 +258,44 @@ void TFMenu::hoverItem(QWidget* panel, QLabel* item) {
     }
 }
 
-bool TFMenu::eventFilter(QObject* watched, QEvent* event) {
-    // Only the item labels are watched.
-    auto* label = qobject_cast<QLabel*>(watched);
-    if (label == nullptr) {
-        return false;
-    }
-    if (event->type() == QEvent::MouseMove) {
-        hoverItem(label->parentWidget(), label);
-        return true;
-    }
-    if (event->type() == QEvent::MouseButtonPress) {
-        return true;
-    }
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        // A click: the left button released over the control it was pressed on.
-        if (mouse->button() != Qt::LeftButton ||
-            !label->rect().contains(mouse->position().toPoint())) {
-            return true;
-        }
-        if (label == LNowaGra) {
-            LNowaGraClick();
-        } else if (label == LKontynuacja) {
-            LKontynuacjaClick();
-        } else if (label == LZapisGry) {
-            LZapisGryClick();
-        } else if (label == LZamknij) {
-            LZamknijClick();
-        } else if (label == LPomoc) {
-            LPomocClick();
-        } else if (label == LStrona) {
-            LStronaClick();
-        } else if (label == LAbout) {
-            LAboutClick();
-        }
-        return true;
-    }
-    return false;
+void TFMenu::LNowaGraMouseMove() {
+    hoverItem(PMenuGra, LNowaGra);
+}
+void TFMenu::LKontynuacjaMouseMove() {
+    hoverItem(PMenuGra, LKontynuacja);
+}
+void TFMenu::LZapisGryMouseMove() {
+    hoverItem(PMenuGra, LZapisGry);
+}
+void TFMenu::LZamknijMouseMove() {
+    hoverItem(PMenuGra, LZamknij);
+}
+void TFMenu::LPomocMouseMove() {
+    hoverItem(PMenuPomoc, LPomoc);
+}
+void TFMenu::LStronaMouseMove() {
+    hoverItem(PMenuPomoc, LStrona);
+}
+void TFMenu::LAboutMouseMove() {
+    hoverItem(PMenuPomoc, LAbout);
+}
+void TFMenu::ImmenuPlikMouseMove() {
+    hoverItem(PMenuGra, nullptr);
+}
+void TFMenu::ImMenuPomocMouseMove() {
+    hoverItem(PMenuPomoc, nullptr);
 }
 
 void TFMenu::keyPressEvent(QKeyEvent* event) {
-    // F1 keeps the drop-down open; F2 closes it through the new-game command.
-    if (event->key() == Qt::Key_F1) {
-        m_host.OpenHelp();
-    } else if (event->key() == Qt::Key_F2) {
-        m_host.NewGameCommand();
-    }
     event->accept();
+    FormKeyDown(event->key());
 }
 
-TFMenu* FMenu() {
-    return g_menu;
-}
-
-void OpenDropDown(DropDownMenu which) {
-    if (g_menu != nullptr) {
-        g_menu->OpenDropDown(which);
-    }
-}
-
-void CloseDropDown() {
-    if (g_menu != nullptr) {
-        g_menu->CloseDropDown();
+void TFMenu::FormKeyDown(int key) {
+    // F1 keeps the drop-down open; F2 closes it through the new-game command.
+    if (key == Qt::Key_F1) {
+        m_host.OpenHelp();
+    } else if (key == Qt::Key_F2) {
+        m_host.NewGameCommand();
     }
 }

@@ -7,8 +7,10 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "dialogs/SkinControls.h"
+
 class QLabel;
-class SkinControl;
+class TFMenu;
 
 // What the drop-down needs from the main window.
 class MenuHost {
@@ -39,13 +41,23 @@ enum DropDownMenu { GameMenu = 1, HelpMenu = 2 };
 inline const QColor MenuNormalColour{244, 244, 244};
 inline const QColor MenuHoverColour{228, 228, 228};
 
+namespace menu {
+
+// The program's drop-down while one exists (the last created), else nullptr.
+extern TFMenu* FMenu;
+
+// Act on FMenu; nothing happens without one.
+void OpenDropDown(DropDownMenu which);
+void CloseDropDown();
+
+}  // namespace menu
+
 class TFMenu : public QWidget {
     Q_OBJECT
 
 public:
     // The drop-down of the program; it becomes the window OpenDropDown and CloseDropDown act on.
     explicit TFMenu(MenuHost& host);
-    ~TFMenu() override;
 
     // GameMenu at the host's position + (62, 79), HelpMenu at + (232, 79); another value does
     // nothing. Opening one menu while the other is shown re-places and switches the window.
@@ -54,7 +66,6 @@ public:
     void CloseDropDown();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -67,10 +78,22 @@ private:
     void LAboutClick();
     void ImmenuPlikClick();
     void ImMenuPomocClick();
+    void LNowaGraMouseMove();
+    void LKontynuacjaMouseMove();
+    void LZapisGryMouseMove();
+    void LZamknijMouseMove();
+    void LPomocMouseMove();
+    void LStronaMouseMove();
+    void LAboutMouseMove();
+    void ImmenuPlikMouseMove();
+    void ImMenuPomocMouseMove();
+    void FormKeyDown(int key);
 
-    // Hover (the items' and the pictures' mouse-move handlers): `item` takes the hover colour
-    // and the other items of its panel the normal colour; nullptr returns them all to normal.
+    // Hover: `item` takes the hover colour and the other items of its panel the normal colour;
+    // nullptr returns them all to normal.
     void hoverItem(QWidget* panel, QLabel* item);
+    // A panel the size of the window with its picture.
+    QWidget* makeMenuPanel(const char* name, const char* pictureName, SkinControl*& picture);
     // Hides the drop-down and lets the main window repaint before a command runs.
     void closeBeforeCommand();
     // Loads the panel pictures and the font the first time a menu opens.
@@ -81,23 +104,19 @@ private:
 
     QWidget* PMenuGra;
     SkinControl* ImmenuPlik;
-    QLabel* LNowaGra;
-    QLabel* LKontynuacja;
+    SkinLabel* LNowaGra;
+    SkinLabel* LKontynuacja;
     QLabel* LKreska4;
-    QLabel* LZapisGry;
+    SkinLabel* LZapisGry;
     QLabel* LKreska;
-    QLabel* LZamknij;
+    SkinLabel* LZamknij;
 
     QWidget* PMenuPomoc;
     SkinControl* ImMenuPomoc;
-    QLabel* LPomoc;
+    SkinLabel* LPomoc;
     QLabel* LKreska2;
-    QLabel* LStrona;
-    QLabel* LAbout;
-};
+    SkinLabel* LStrona;
+    SkinLabel* LAbout;
 
-// The program's drop-down (the last TFMenu created), or nullptr.
-TFMenu* FMenu();
-// Act on FMenu(); nothing happens without one.
-void OpenDropDown(DropDownMenu which);
-void CloseDropDown();
+    Registration<TFMenu> m_registration{menu::FMenu, this};
+};

@@ -15,49 +15,50 @@
 #include "dialogs/SkinScreen.h"
 #include "dialogs/UWarning.h"
 
+namespace ustawienia {
+
 SettingsOutcome settingsOutcome = SettingsCancelled;
+TFUstawienia* FUstawienia = nullptr;
+
+void ShowSettingsDialog(GameState& state, const QWidget* mainWindow) {
+    if (FUstawienia == nullptr) {
+        settingsOutcome = SettingsCancelled;
+        return;
+    }
+    FUstawienia->ShowSettingsDialog(state, mainWindow);
+}
+
+}  // namespace ustawienia
 
 namespace {
 
-TFUstawienia* g_dialog = nullptr;
+using ustawienia::settingsOutcome;
 
 constexpr QSize DialogSize{404, 228};
 constexpr int ItemHeight = 13;
 const QColor ItemTextColour{0, 0, 85};
 
-// Each combo box is larger than its white panel and sits at a negative offset inside it, so the
-// panel cuts away the box's border and arrow; the arrow painted in the picture opens the list.
-struct ComboLayout {
-    const char* panelName;
-    QRect panel;
-    const char* comboName;
-    QRect combo;
-    QStringList items;
-};
-const ComboLayout Combos[] = {
-    {"pCombo1",
-     {205, 62, 112, 15},
-     "CIloscPol",
-     {-3, -3, 137, 19},
-     {"4 pól - maluch", "5 pól - starszak", "6 pól - beniamin", "7 pól - student",
-      "8 pól - mistrz"}},
-    {"PIloscKolorow",
-     {205, 92, 112, 15},
-     "CIloscKolorow",
-     {-3, -3, 137, 19},
-     {"4 kolory", "5 kolorów", "6 kolorów", "7 kolorów", "8 kolorów"}},
-    {"PPowtarza", {251, 120, 66, 15}, "CPowtarza", {-3, -2, 90, 19}, {"tak", "nie"}},
-};
+// Control geometry, in the order of the dialog's controls. Each combo box is larger than its
+// white panel and sits at a negative offset inside it, so the panel cuts away the box's border
+// and arrow; the arrow painted in the picture opens the list.
+constexpr QRect ImUstawieniaRect{QPoint(0, 0), DialogSize};
+constexpr QRect pCombo1Rect{205, 62, 112, 15};
+constexpr QRect CIloscPolRect{-3, -3, 137, 19};  // inside pCombo1
+constexpr QRect PIloscKolorowRect{205, 92, 112, 15};
+constexpr QRect CIloscKolorowRect{-3, -3, 137, 19};  // inside PIloscKolorow
+constexpr QRect PPowtarzaRect{251, 120, 66, 15};
+constexpr QRect CPowtarzaRect{-3, -2, 90, 19};  // inside PPowtarza
+constexpr QRect LWprowadzRect{256, 177, 105, 17};
+constexpr QRect LAnulujRect{117, 177, 105, 17};
+constexpr QRect LIlePolRect{321, 63, 15, 14};
+constexpr QRect LIleKolorowRect{322, 91, 15, 14};
+constexpr QRect LPowtarzaRect{321, 120, 15, 14};
 
-struct LabelSpec {
-    const char* name;
-    QRect geometry;
-};
-const LabelSpec Labels[] = {
-    {"LWprowadz", {256, 177, 105, 17}}, {"LAnuluj", {117, 177, 105, 17}},
-    {"LIlePol", {321, 63, 15, 14}},     {"LIleKolorow", {322, 91, 15, 14}},
-    {"LPowtarza", {321, 120, 15, 14}},
-};
+const QStringList CIloscPolItems{"4 pól - maluch", "5 pól - starszak", "6 pól - beniamin",
+                                 "7 pól - student", "8 pól - mistrz"};
+const QStringList CIloscKolorowItems{"4 kolory", "5 kolorów", "6 kolorów", "7 kolorów",
+                                     "8 kolorów"};
+const QStringList CPowtarzaItems{"tak", "nie"};
 
 constexpr int RepeatsYes = 0;
 constexpr int RepeatsNo = 1;
@@ -117,6 +118,25 @@ protected:
     }
 };
 
+// A white panel that clips the combo box inside it.
+QWidget* MakeComboPanel(QWidget* parent, const char* name, const QRect& geometry) {
+    QWidget* panel = MakePanel(parent, name, geometry);
+    panel->setAutoFillBackground(true);
+    QPalette white = panel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(white);
+    return panel;
+}
+
+QComboBox* MakeCombo(QWidget* panel, const char* name, const QRect& geometry,
+                     const QStringList& items) {
+    auto* combo = new OwnerDrawnCombo(panel);
+    combo->setObjectName(QString::fromLatin1(name));
+    combo->setGeometry(geometry);
+    combo->addItems(items);
+    return combo;
+}
+
 void SetDialogIndex(QComboBox* combo, int index) {
     combo->setCurrentIndex(std::clamp(index, 0, combo->count() - 1));
 }
@@ -131,55 +151,28 @@ TFUstawienia::TFUstawienia(QWidget* parent)
     dialogFont.setPixelSize(11);
     setFont(dialogFont);
 
-    ImUstawienia = new SkinControl(this, "ImUstawienia", QRect(QPoint(0, 0), DialogSize));
+    ImUstawienia = new SkinControl(this, "ImUstawienia", ImUstawieniaRect);
+    pCombo1 = MakeComboPanel(this, "pCombo1", pCombo1Rect);
+    CIloscPol = MakeCombo(pCombo1, "CIloscPol", CIloscPolRect, CIloscPolItems);
+    PIloscKolorow = MakeComboPanel(this, "PIloscKolorow", PIloscKolorowRect);
+    CIloscKolorow =
+        MakeCombo(PIloscKolorow, "CIloscKolorow", CIloscKolorowRect, CIloscKolorowItems);
+    PPowtarza = MakeComboPanel(this, "PPowtarza", PPowtarzaRect);
+    CPowtarza = MakeCombo(PPowtarza, "CPowtarza", CPowtarzaRect, CPowtarzaItems);
 
-    QComboBox* combos[3] = {};
-    QWidget* panels[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        const ComboLayout& place = Combos[i];
-        QWidget* panel = MakePanel(this, place.panelName, place.panel);
-        panel->setAutoFillBackground(true);
-        QPalette white = panel->palette();
-        white.setColor(QPalette::Window, Qt::white);
-        panel->setPalette(white);
-
-        auto* combo = new OwnerDrawnCombo(panel);
-        combo->setObjectName(place.comboName);
-        combo->setGeometry(place.combo);
-        combo->addItems(place.items);
-        combos[i] = combo;
-        panels[i] = panel;
+    LWprowadz = new SkinControl(this, "LWprowadz", LWprowadzRect);
+    LAnuluj = new SkinControl(this, "LAnuluj", LAnulujRect);
+    LIlePol = new SkinControl(this, "LIlePol", LIlePolRect);
+    LIleKolorow = new SkinControl(this, "LIleKolorow", LIleKolorowRect);
+    LPowtarza = new SkinControl(this, "LPowtarza", LPowtarzaRect);
+    for (SkinControl* label : {LWprowadz, LAnuluj, LIlePol, LIleKolorow, LPowtarza}) {
+        label->setHandCursor();
     }
-    pCombo1 = panels[0];
-    CIloscPol = combos[0];
-    PIloscKolorow = panels[1];
-    CIloscKolorow = combos[1];
-    PPowtarza = panels[2];
-    CPowtarza = combos[2];
-
-    SkinControl* labels[5] = {};
-    for (int i = 0; i < 5; ++i) {
-        labels[i] = new SkinControl(this, Labels[i].name, Labels[i].geometry);
-        labels[i]->setHandCursor();
-    }
-    LWprowadz = labels[0];
-    LAnuluj = labels[1];
-    LIlePol = labels[2];
-    LIleKolorow = labels[3];
-    LPowtarza = labels[4];
     connect(LWprowadz, &SkinControl::clicked, this, &TFUstawienia::LWprowadzClick);
     connect(LAnuluj, &SkinControl::clicked, this, &TFUstawienia::LAnulujClick);
     connect(LIlePol, &SkinControl::clicked, this, &TFUstawienia::LIlePolClick);
     connect(LIleKolorow, &SkinControl::clicked, this, &TFUstawienia::LIleKolorowClick);
     connect(LPowtarza, &SkinControl::clicked, this, &TFUstawienia::LPowtarzaClick);
-
-    g_dialog = this;
-}
-
-TFUstawienia::~TFUstawienia() {
-    if (g_dialog == this) {
-        g_dialog = nullptr;
-    }
 }
 
 void TFUstawienia::prepareOnce() {
@@ -222,7 +215,7 @@ void TFUstawienia::LWprowadzClick() {
     // The draw without repeats needs at least as many colours as fields.
     if (CPowtarza->currentIndex() == RepeatsNo &&
         CIloscPol->currentIndex() > CIloscKolorow->currentIndex()) {
-        ShowMessageBox(NoticeBox, InfoIcon, QString::fromUtf8(RefusedSettingsText));
+        warning::ShowMessageBox(NoticeBox, InfoIcon, QString::fromUtf8(RefusedSettingsText));
         return;
     }
     ConfirmSettings();
@@ -246,11 +239,11 @@ void TFUstawienia::LPowtarzaClick() {
 
 void TFUstawienia::ConfirmSettings() {
     if (m_state->inProgress) {
-        ShowMessageBox(QuestionBox, InfoIcon, QString::fromUtf8(AbandonGameText));
-        if (messageResult == AnswerTak) {
+        warning::ShowMessageBox(QuestionBox, InfoIcon, QString::fromUtf8(AbandonGameText));
+        if (warning::messageResult == AnswerTak) {
             ApplySettings();
             accept();
-        } else if (messageResult == AnswerNie) {
+        } else if (warning::messageResult == AnswerNie) {
             reject();
         }
         // Anuluj or a closed box: the dialog stays open.
@@ -282,16 +275,4 @@ void TFUstawienia::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-TFUstawienia* FUstawienia() {
-    return g_dialog;
-}
-
-void ShowSettingsDialog(GameState& state, const QWidget* mainWindow) {
-    if (g_dialog == nullptr) {
-        settingsOutcome = SettingsCancelled;
-        return;
-    }
-    g_dialog->ShowSettingsDialog(state, mainWindow);
 }

@@ -6,15 +6,26 @@
 #include <QDialog>
 
 #include "core/GameState.h"
+#include "dialogs/SkinControls.h"
 
 class QComboBox;
-class SkinControl;
+class TFUstawienia;
 
 enum SettingsOutcome { SettingsCancelled = 0, SettingsApplied = 1 };
+
+namespace ustawienia {
 
 // How the dialog last ended: SettingsApplied with the settings applied, SettingsCancelled
 // otherwise (ANULUJ, the answer Nie, or a close by the window system, and at program start).
 extern SettingsOutcome settingsOutcome;
+// The program's settings dialog while one exists (the last created), else nullptr.
+extern TFUstawienia* FUstawienia;
+
+// FUstawienia->ShowSettingsDialog; without a dialog nothing is shown and the outcome is
+// SettingsCancelled.
+void ShowSettingsDialog(GameState& state, const QWidget* mainWindow);
+
+}  // namespace ustawienia
 
 inline constexpr const char* RefusedSettingsText =
     "Jeśli kolory nie mogą się powtarzać, to ilość kolorów musi być równa lub większa od "
@@ -27,7 +38,6 @@ class TFUstawienia : public QDialog {
 public:
     // The program's settings dialog; it becomes the window ShowSettingsDialog acts on.
     explicit TFUstawienia(QWidget* parent = nullptr);
-    ~TFUstawienia() override;
 
     // Fills the lists from state.settings (valid settings, 4..8 each), places the dialog at the
     // main window's position + (162, 162) (moved no more than needed to stay on the screen; the
@@ -67,10 +77,6 @@ private:
     QComboBox* CIloscKolorow;
     QWidget* PPowtarza;
     QComboBox* CPowtarza;
-};
 
-// The program's settings dialog (the last TFUstawienia created), or nullptr.
-TFUstawienia* FUstawienia();
-// FUstawienia()->ShowSettingsDialog; without a dialog nothing is shown and the outcome is
-// SettingsCancelled.
-void ShowSettingsDialog(GameState& state, const QWidget* mainWindow);
+    Registration<TFUstawienia> m_registration{ustawienia::FUstawienia, this};
+};

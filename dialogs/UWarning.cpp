@@ -9,11 +9,7 @@
 
 #include <array>
 
-MessageAnswer messageResult = AnswerNie;
-
 namespace {
-
-TFWarning* FWarning = nullptr;
 
 // Control geometry, in the order of the box's controls.
 constexpr QRect ImWarningRect{0, 0, 350, 150};
@@ -109,6 +105,11 @@ protected:
 
 }  // namespace
 
+namespace warning {
+
+MessageAnswer messageResult = AnswerNie;
+TFWarning* FWarning = nullptr;
+
 void ShowMessageBox(MessageKind kind, MessageIcon icon, const QString& text) {
     if (FWarning == nullptr) {
         messageResult = AnswerNie;
@@ -116,6 +117,8 @@ void ShowMessageBox(MessageKind kind, MessageIcon icon, const QString& text) {
     }
     FWarning->ShowMessageBox(kind, icon, text);
 }
+
+}  // namespace warning
 
 TFWarning::TFWarning(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
@@ -161,19 +164,12 @@ TFWarning::TFWarning(QWidget* parent)
     connect(ImButAnuluj, &SkinControl::clicked, this, &TFWarning::ImButAnulujClick);
     connect(ImButZamknij, &SkinControl::clicked, this, &TFWarning::ImButZamknijClick);
     connect(LClose, &SkinControl::clicked, this, &TFWarning::LCloseClick);
-    connect(LListwa, &SkinControl::mouseDown, this,
-            [this](Qt::MouseButton, QPoint, QPointF global) { m_drag.press(global); });
-    connect(LListwa, &SkinControl::mouseMove, this,
-            [this](QPoint, QPointF global) { m_drag.move(global); });
-    connect(LListwa, &SkinControl::mouseUp, this, [this] { m_drag.release(); });
+    m_drag.attach(*LListwa);
 
     FormCreate();
 }
 
 TFWarning::~TFWarning() {
-    if (FWarning == this) {
-        FWarning = nullptr;
-    }
     qApp->removeEventFilter(m_tabRule);
     delete m_tabRule;
 }
@@ -181,7 +177,6 @@ TFWarning::~TFWarning() {
 void TFWarning::FormCreate() {
     m_tabRule = new TabRule(*this);
     qApp->installEventFilter(m_tabRule);
-    FWarning = this;
 }
 
 void TFWarning::ShowMessageBox(MessageKind kind, MessageIcon icon, const QString& text) {
@@ -210,7 +205,7 @@ void TFWarning::ShowMessageBox(MessageKind kind, MessageIcon icon, const QString
         LoadJpegIntoImage(iconPictures[static_cast<std::size_t>(icon - 1)], *ImIkona);
     }
 
-    messageResult = AnswerNie;
+    warning::messageResult = AnswerNie;
 
     // Centred the first time; afterwards the box opens where the last one was left.
     if (!m_placed) {
@@ -319,6 +314,6 @@ void TFWarning::LCloseClick() {
 }
 
 void TFWarning::closeWith(MessageAnswer answer) {
-    messageResult = answer;
+    warning::messageResult = answer;
     done(answer);
 }

@@ -14,20 +14,28 @@ class QLabel;
 // A box's answer, and the button that gives it.
 enum MessageAnswer { AnswerZamknij = 0, AnswerTak = 1, AnswerNie = 2, AnswerAnuluj = 3 };
 
+class TFWarning;
+
+namespace warning {
+
 // The answer of the last box. Set to AnswerNie as each box opens, so a box closed by the
 // system (no button) answers Nie.
 extern MessageAnswer messageResult;
+// The program's message box while one exists (the last created), else nullptr.
+extern TFWarning* FWarning;
 
 // Shows the box modally and returns when it has closed; read messageResult then. An icon
 // outside the three keeps the previous icon; "\r" in `text` starts a new line, long lines wrap.
 // Without a TFWarning nothing is shown and messageResult is AnswerNie.
 void ShowMessageBox(MessageKind kind, MessageIcon icon, const QString& text);
 
+}  // namespace warning
+
 class TFWarning : public QDialog {
     Q_OBJECT
 public:
-    // Registers itself as the box ShowMessageBox uses and installs the Tab rule on the
-    // application; both end with the object.
+    // Becomes the box ShowMessageBox uses and installs the Tab rule on the application; both
+    // end with the object.
     explicit TFWarning(QWidget* parent = nullptr);
     ~TFWarning() override;
 
@@ -71,6 +79,7 @@ private:
 
     MessageAnswer m_highlightedButton = AnswerZamknij;
     bool m_placed = false;
+    Registration<TFWarning> m_registration{warning::FWarning, this};
     TitleStripDrag m_drag{*this};
     QObject* m_tabRule = nullptr;
 };

@@ -36,7 +36,7 @@ QImage blackBoard() {
 
 class BoardPainterTest : public ::testing::Test {
 protected:
-    QImage pegStrip = LoadPegStrip();
+    QImage pegStrip = grafika::LoadPegStrip();
     QImage pole = picture("pole");
     QImage polered = picture("polered");
 
@@ -46,17 +46,17 @@ protected:
 TEST_F(BoardPainterTest, PicturesComeFromTheCatalogue) {
     for (int n = 4; n <= 8; ++n) {
         SCOPED_TRACE(n);
-        const QImage board = LoadBoardImage(n);
+        const QImage board = grafika::LoadBoardImage(n);
         EXPECT_EQ(board.size(), QSize(640, 448));
         EXPECT_TRUE(board == picture("kolory" + std::to_string(n)));
-        const QImage palette = LoadPaletteImage(n);
+        const QImage palette = grafika::LoadPaletteImage(n);
         EXPECT_EQ(palette.size(), QSize(281, 47));
         EXPECT_TRUE(palette == picture("kulki" + std::to_string(n)));
     }
     // The board follows the number of fields and the palette the number of colours.
     QImage board;
     QImage palette;
-    LoadGameImages(GameSettings{5, 7, false}, board, palette);
+    grafika::LoadGameImages(GameSettings{5, 7, false}, board, palette);
     EXPECT_TRUE(board == picture("kolory5"));
     EXPECT_TRUE(palette == picture("kulki7"));
     EXPECT_EQ(pegStrip.size(), QSize(280, 28));
@@ -67,12 +67,12 @@ TEST_F(BoardPainterTest, UnknownPictureLeavesTheBitmapAlone) {
     QImage bitmap(32, 32, QImage::Format_RGB32);
     bitmap.fill(Qt::green);
     const QImage before = bitmap;
-    EXPECT_FALSE(LoadJpegResource("kolory9", bitmap));
+    EXPECT_FALSE(grafika::LoadJpegResource("kolory9", bitmap));
     EXPECT_TRUE(bitmap == before);
-    EXPECT_TRUE(LoadJpegResource("POLE", bitmap));
+    EXPECT_TRUE(grafika::LoadJpegResource("POLE", bitmap));
     EXPECT_TRUE(bitmap == pole);
     // A board for a number of fields the game has no picture for is plain black, not garbage.
-    const QImage board = LoadBoardImage(9);
+    const QImage board = grafika::LoadBoardImage(9);
     EXPECT_EQ(board.size(), QSize(640, 448));
     EXPECT_EQ(board.pixel(320, 200), qRgb(0, 0, 0));
 }
@@ -87,7 +87,7 @@ TEST_F(BoardPainterTest, AttemptFieldsAreRightAligned) {
         SCOPED_TRACE(c.fieldCount);
         for (const int row : {1, 12}) {
             QImage board = blackBoard();
-            DrawEmptyFields(board, c.fieldCount, row, AttemptSide);
+            grafika::DrawEmptyFields(board, c.fieldCount, row, AttemptSide);
             const int y = row == 1 ? 19 : 393;
             for (int f = 1; f <= c.fieldCount; ++f) {
                 EXPECT_TRUE(paintedAt(board, c.firstFieldX + 34 * (f - 1), y, pole))
@@ -104,7 +104,7 @@ TEST_F(BoardPainterTest, ScoringFieldsAreLeftAlignedFrom345) {
     for (const int fieldCount : {4, 8}) {
         SCOPED_TRACE(fieldCount);
         QImage board = blackBoard();
-        DrawEmptyFields(board, fieldCount, 3, ScoringSide);
+        grafika::DrawEmptyFields(board, fieldCount, 3, ScoringSide);
         for (int k = 1; k <= fieldCount; ++k) {
             EXPECT_TRUE(paintedAt(board, 345 + 34 * (k - 1), 87, pole)) << "position " << k;
         }
@@ -114,24 +114,24 @@ TEST_F(BoardPainterTest, ScoringFieldsAreLeftAlignedFrom345) {
 
 TEST_F(BoardPainterTest, FieldsPegsAndTheCursor) {
     QImage board = blackBoard();
-    DrawField(board, 6, 2, 4);  // 6 fields: field 2 at x = 126, row 4 at y = 121
+    grafika::DrawField(board, 6, 2, 4);  // 6 fields: field 2 at x = 126, row 4 at y = 121
     EXPECT_TRUE(paintedAt(board, 126, 121, pole));
-    DrawCursorField(board, 6, 3, 4);
+    grafika::DrawCursorField(board, 6, 3, 4);
     EXPECT_TRUE(paintedAt(board, 160, 121, polered));
     for (int colour = 1; colour <= 8; ++colour) {
         SCOPED_TRACE(colour);
-        DrawPeg(board, pegStrip, 6, colour, 2, 4);
+        grafika::DrawPeg(board, pegStrip, 6, colour, 2, 4);
         EXPECT_TRUE(board.copy(128, 123, 28, 28) == cell(colour));  // 2 px into the field
         // The field's rim around the peg is still the field picture.
         EXPECT_EQ(board.pixel(126, 121), pole.pixel(0, 0));
         EXPECT_EQ(board.pixel(157, 152), pole.pixel(31, 31));
     }
     // Colour 0 (empty) and -1 draw nothing.
-    DrawField(board, 6, 2, 4);
+    grafika::DrawField(board, 6, 2, 4);
     const QImage before = board;
-    EXPECT_TRUE(DrawPeg(board, pegStrip, 6, 0, 2, 4).isEmpty());
-    EXPECT_TRUE(DrawPeg(board, pegStrip, 6, -1, 2, 4).isEmpty());
-    EXPECT_TRUE(DrawPeg(board, pegStrip, 6, 9, 2, 4).isEmpty());
+    EXPECT_TRUE(grafika::DrawPeg(board, pegStrip, 6, 0, 2, 4).isEmpty());
+    EXPECT_TRUE(grafika::DrawPeg(board, pegStrip, 6, -1, 2, 4).isEmpty());
+    EXPECT_TRUE(grafika::DrawPeg(board, pegStrip, 6, 9, 2, 4).isEmpty());
     EXPECT_TRUE(board == before);
 }
 
@@ -146,7 +146,7 @@ TEST_F(BoardPainterTest, RowPegsFollowTheRowsColours) {
     }
     state.row(2)[6].colour = 4;  // beyond the fields in play: never drawn
     QImage board = blackBoard();
-    DrawRowPegs(board, pegStrip, state, 2);
+    grafika::DrawRowPegs(board, pegStrip, state, 2);
     for (int f = 1; f <= 5; ++f) {
         const QImage at = board.copy(128 + 34 * (f - 1), 55, 28, 28);
         if (colours[f - 1] == 0) {
@@ -167,7 +167,7 @@ TEST_F(BoardPainterTest, MarkersDarkFirstThenPale) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.exact << "+" << c.colourOnly);
         QImage board = blackBoard();
-        DrawMarkers(board, pegStrip, 5, c.exact, c.colourOnly);
+        grafika::DrawMarkers(board, pegStrip, 5, c.exact, c.colourOnly);
         for (int k = 1; k <= 8; ++k) {
             const QImage at = board.copy(346 + 34 * (k - 1), 157, 28, 28);
             if (k <= c.exact) {
@@ -189,8 +189,8 @@ TEST_F(BoardPainterTest, HiddenRowIsRevealedInRowTwelveOfTheScoringSide) {
         state.hiddenRow[k].colour = hidden[k - 1];
     }
     QImage board = blackBoard();
-    DrawEmptyFields(board, 4, 12, ScoringSide);
-    RevealHiddenRow(board, pegStrip, state);
+    grafika::DrawEmptyFields(board, 4, 12, ScoringSide);
+    grafika::RevealHiddenRow(board, pegStrip, state);
     for (int k = 1; k <= 4; ++k) {
         EXPECT_TRUE(board.copy(347 + 34 * (k - 1), 395, 28, 28) == cell(hidden[k - 1]))
             << "position " << k;
@@ -200,9 +200,10 @@ TEST_F(BoardPainterTest, HiddenRowIsRevealedInRowTwelveOfTheScoringSide) {
 
 TEST_F(BoardPainterTest, PiecesOffTheBoardAreClipped) {
     QImage board = blackBoard();
-    EXPECT_FALSE(DrawEmptyFields(board, 8, 13, AttemptSide).isEmpty());  // partly on the board
-    EXPECT_TRUE(DrawField(board, 8, 1, 20).isEmpty());                   // wholly off it
-    EXPECT_TRUE(DrawMarker(board, pegStrip, 9, 1, -3).isEmpty());
+    EXPECT_FALSE(
+        grafika::DrawEmptyFields(board, 8, 13, AttemptSide).isEmpty());  // partly on the board
+    EXPECT_TRUE(grafika::DrawField(board, 8, 1, 20).isEmpty());          // wholly off it
+    EXPECT_TRUE(grafika::DrawMarker(board, pegStrip, 9, 1, -3).isEmpty());
     EXPECT_EQ(board.size(), QSize(640, 448));
 }
 

@@ -80,7 +80,7 @@ protected:
     TFGratulacje gratulacje;
     TFKondolencje kondolencje;
     PaintWatch paintWatch;
-    QImage pegStrip = LoadPegStrip();
+    QImage pegStrip = grafika::LoadPegStrip();
 
     void SetUp() override {
         control("ImKolory")->installEventFilter(&paintWatch);

@@ -357,7 +357,7 @@ TEST_F(MenuCommandsTest, AcceptedSettingsAreStoredAndStartAGame) {
     click("LMenuUstawienia");
     expectDone(watcher);
     EXPECT_TRUE(hiddenDuringDialog);
-    EXPECT_EQ(settingsOutcome, SettingsApplied);
+    EXPECT_EQ(ustawienia::settingsOutcome, SettingsApplied);
     EXPECT_EQ(window.state().settings, (GameSettings{5, 8, true}));
     EXPECT_TRUE(window.state().inProgress);
     EXPECT_TRUE(panelsShown());
@@ -384,7 +384,7 @@ TEST_F(MenuCommandsTest, CancelledSettingsChangeNothing) {
         });
         click("LMenuUstawienia");
         expectDone(watcher);
-        EXPECT_EQ(settingsOutcome, SettingsCancelled);
+        EXPECT_EQ(ustawienia::settingsOutcome, SettingsCancelled);
         EXPECT_EQ(window.state().settings, before.settings);
         EXPECT_EQ(window.state().plansza, before.plansza);
         EXPECT_EQ(window.state().inProgress, game);

@@ -27,7 +27,7 @@ public:
     bool gameInProgress() const override { return inProgress; }
     void NewGameCommand() override {
         // As the main window does: the command itself closes the drop-down.
-        CloseDropDown();
+        menu::CloseDropDown();
         record("NewGame");
     }
     void ContinueGameCommand() override { record("Continue"); }
@@ -41,7 +41,7 @@ public:
 
 private:
     void record(std::string call) {
-        if (FMenu() != nullptr && FMenu()->isVisible()) {
+        if (menu::FMenu != nullptr && menu::FMenu->isVisible()) {
             call += " (menu open)";
         }
         calls.push_back(call);
@@ -82,7 +82,7 @@ TEST_F(MenuTest, OpensUnderTheClickedWordAndSwitchesPanels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.which);
-        OpenDropDown(c.which);
+        menu::OpenDropDown(c.which);
         EXPECT_TRUE(menu.isVisible());
         EXPECT_EQ(menu.pos(), c.expected);
         EXPECT_EQ(menu.size(), QSize(133, 115));
@@ -94,21 +94,21 @@ TEST_F(MenuTest, OpensUnderTheClickedWordAndSwitchesPanels) {
 
 TEST_F(MenuTest, OtherMenuNumbersOpenNothing) {
     for (int which : {0, 3}) {
-        OpenDropDown(static_cast<DropDownMenu>(which));
+        menu::OpenDropDown(static_cast<DropDownMenu>(which));
         EXPECT_FALSE(menu.isVisible()) << which;
     }
 }
 
 TEST_F(MenuTest, FollowsTheMainWindowWhenItMoves) {
-    OpenDropDown(GameMenu);
+    menu::OpenDropDown(GameMenu);
     host.position = {300, 200};
-    OpenDropDown(GameMenu);
+    menu::OpenDropDown(GameMenu);
     EXPECT_EQ(menu.pos(), QPoint(362, 279));
 }
 
 TEST_F(MenuTest, CaptionsAndFont) {
     // The pictures and the font are set up when a menu first opens, not at start-up.
-    OpenDropDown(HelpMenu);
+    menu::OpenDropDown(HelpMenu);
     struct Case {
         const char* name;
         QString caption;
@@ -147,7 +147,7 @@ TEST_F(MenuTest, CaptionsAndFont) {
 }
 
 TEST_F(MenuTest, HoverColoursOneItemAndThePictureResetsThem) {
-    OpenDropDown(GameMenu);
+    menu::OpenDropDown(GameMenu);
     const char* items[] = {"LNowaGra", "LKontynuacja", "LZapisGry", "LZamknij"};
     auto expectHovered = [&](const char* hovered) {
         for (const char* name : items) {
@@ -169,10 +169,10 @@ TEST_F(MenuTest, HoverColoursOneItemAndThePictureResetsThem) {
 
     // Reopening starts with every item in the normal colour.
     moveOver(label("LZapisGry"));
-    OpenDropDown(GameMenu);
+    menu::OpenDropDown(GameMenu);
     expectHovered(nullptr);
 
-    OpenDropDown(HelpMenu);
+    menu::OpenDropDown(HelpMenu);
     moveOver(label("LStrona"));
     EXPECT_EQ(textColour(label("LStrona")), MenuHoverColour);
     EXPECT_EQ(textColour(label("LPomoc")), MenuNormalColour);
@@ -196,7 +196,7 @@ TEST_F(MenuTest, ItemsCloseTheMenuBeforeTheirCommand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         host.calls.clear();
-        OpenDropDown(c.which);
+        menu::OpenDropDown(c.which);
         click(label(c.item));
         EXPECT_EQ(host.calls, c.calls);
         EXPECT_FALSE(menu.isVisible());
@@ -205,25 +205,25 @@ TEST_F(MenuTest, ItemsCloseTheMenuBeforeTheirCommand) {
 
 TEST_F(MenuTest, AboutHidesThePlayPanelsOnlyDuringAGame) {
     host.inProgress = true;
-    OpenDropDown(HelpMenu);
+    menu::OpenDropDown(HelpMenu);
     click(label("LAbout"));
     EXPECT_EQ(host.calls, (std::vector<std::string>{"HidePanels", "About", "ShowPanels"}));
 
     host.calls.clear();
     host.inProgress = false;
-    OpenDropDown(HelpMenu);
+    menu::OpenDropDown(HelpMenu);
     click(label("LAbout"));
     EXPECT_EQ(host.calls, std::vector<std::string>{"About"});
 }
 
 TEST_F(MenuTest, PictureClickClosesSeparatorClickDoesNot) {
-    OpenDropDown(GameMenu);
+    menu::OpenDropDown(GameMenu);
     click(label("LKreska4"));
     EXPECT_TRUE(menu.isVisible());
     click(panel("ImmenuPlik"));
     EXPECT_FALSE(menu.isVisible());
 
-    OpenDropDown(HelpMenu);
+    menu::OpenDropDown(HelpMenu);
     click(label("LKreska2"));
     EXPECT_TRUE(menu.isVisible());
     click(panel("ImMenuPomoc"));
@@ -232,7 +232,7 @@ TEST_F(MenuTest, PictureClickClosesSeparatorClickDoesNot) {
 }
 
 TEST_F(MenuTest, RightButtonOrReleaseOutsideIsNoClick) {
-    OpenDropDown(GameMenu);
+    menu::OpenDropDown(GameMenu);
     QTest::mouseClick(label("LZapisGry"), Qt::RightButton, {}, QPoint(2, 2));
     QTest::mousePress(label("LZamknij"), Qt::LeftButton, {}, QPoint(2, 2));
     QTest::mouseRelease(label("LZamknij"), Qt::LeftButton, {}, QPoint(2, 40));
@@ -241,7 +241,7 @@ TEST_F(MenuTest, RightButtonOrReleaseOutsideIsNoClick) {
 }
 
 TEST_F(MenuTest, KeysInsideTheDropDown) {
-    OpenDropDown(GameMenu);
+    menu::OpenDropDown(GameMenu);
     QTest::keyClick(&menu, Qt::Key_Escape);
     QTest::keyClick(&menu, Qt::Key_A);
     QTest::keyClick(&menu, Qt::Key_Return);
@@ -258,18 +258,18 @@ TEST_F(MenuTest, KeysInsideTheDropDown) {
 }
 
 TEST_F(MenuTest, CloseDropDownHidesOnlyWhatIsOpen) {
-    CloseDropDown();
+    menu::CloseDropDown();
     EXPECT_FALSE(menu.isVisible());
-    OpenDropDown(HelpMenu);
-    CloseDropDown();
+    menu::OpenDropDown(HelpMenu);
+    menu::CloseDropDown();
     EXPECT_FALSE(menu.isVisible());
     EXPECT_TRUE(host.calls.empty());
 }
 
 TEST(MenuWithoutWindow, OpenAndCloseDoNothing) {
-    ASSERT_EQ(FMenu(), nullptr);
-    OpenDropDown(GameMenu);
-    CloseDropDown();
+    ASSERT_EQ(menu::FMenu, nullptr);
+    menu::OpenDropDown(GameMenu);
+    menu::CloseDropDown();
 }
 
 }  // namespace

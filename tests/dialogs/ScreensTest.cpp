@@ -25,9 +25,9 @@ struct Screen {
     void (*show)(const QWidget*);
 };
 const Screen screens[] = {
-    {"FGratulacje", "gratulacje", ShowWinScreen},
-    {"FKondolencje", "kondolencje", ShowLossScreen},
-    {"FAbout", "about", ShowAboutScreen},
+    {"FGratulacje", "gratulacje", gratulacje::ShowWinScreen},
+    {"FKondolencje", "kondolencje", kondolencje::ShowLossScreen},
+    {"FAbout", "about", about::ShowAboutScreen},
 };
 
 class ScreensTest : public ::testing::Test {
@@ -114,9 +114,9 @@ TEST(ScreenPlacement, StaysReachableOnTheScreen) {
 
 TEST(ScreensWithoutWindows, ShowNothing) {
     QWidget mainWindow;
-    ShowWinScreen(&mainWindow);
-    ShowLossScreen(&mainWindow);
-    ShowAboutScreen(&mainWindow);
+    gratulacje::ShowWinScreen(&mainWindow);
+    kondolencje::ShowLossScreen(&mainWindow);
+    about::ShowAboutScreen(&mainWindow);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

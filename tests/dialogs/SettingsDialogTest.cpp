@@ -28,7 +28,7 @@ protected:
 
     void SetUp() override {
         // The opposite of what most cases expect, so an outcome left unwritten shows.
-        settingsOutcome = SettingsApplied;
+        ustawienia::settingsOutcome = SettingsApplied;
         mainWindow.move(100, 50);
     }
 
@@ -59,7 +59,7 @@ protected:
     }
 
     void run(ModalWatcher& watcher) {
-        ShowSettingsDialog(state, &mainWindow);
+        ustawienia::ShowSettingsDialog(state, &mainWindow);
         EXPECT_TRUE(watcher.allAnswered());
         EXPECT_FALSE(watcher.timedOut());
         EXPECT_FALSE(dialog.isVisible());
@@ -96,7 +96,7 @@ TEST_F(SettingsDialogTest, OpensWithTheSettingsInForceAtTheMainWindow) {
         EXPECT_EQ(shown[1], c.colours);
         EXPECT_EQ(shown[2], c.repeats);
         EXPECT_EQ(where, QPoint(262, 212));
-        EXPECT_EQ(settingsOutcome, SettingsCancelled);
+        EXPECT_EQ(ustawienia::settingsOutcome, SettingsCancelled);
         EXPECT_EQ(state.settings, c.settings);
     }
     EXPECT_TRUE(messages.empty());
@@ -125,12 +125,12 @@ TEST_F(SettingsDialogTest, WithoutAGameEnterAppliesWithoutAQuestion) {
     const Case cases[] = {{{5, 5, false}}, {{8, 4, true}}, {{4, 8, false}}, {{8, 8, false}}};
     for (const Case& c : cases) {
         state.settings = {6, 6, false};
-        settingsOutcome = SettingsCancelled;
+        ustawienia::settingsOutcome = SettingsCancelled;
         ModalWatcher watcher;
         watcher.on("FUstawienia", chooseAndEnter(c.chosen.fieldCount, c.chosen.colourCount,
                                                  c.chosen.repeatsAllowed));
         run(watcher);
-        EXPECT_EQ(settingsOutcome, SettingsApplied);
+        EXPECT_EQ(ustawienia::settingsOutcome, SettingsApplied);
         EXPECT_EQ(state.settings, c.chosen);
     }
     EXPECT_TRUE(messages.empty());
@@ -138,7 +138,7 @@ TEST_F(SettingsDialogTest, WithoutAGameEnterAppliesWithoutAQuestion) {
 
 TEST_F(SettingsDialogTest, MoreFieldsThanColoursWithoutRepeatsIsRefusedBeforeAnyQuestion) {
     state.inProgress = true;
-    settingsOutcome = SettingsCancelled;
+    ustawienia::settingsOutcome = SettingsCancelled;
     ModalWatcher watcher;
     watcher.on("FUstawienia", chooseAndEnter(8, 7, false))
         .on("FWarning", answer(Qt::Key_Z))
@@ -153,7 +153,7 @@ TEST_F(SettingsDialogTest, MoreFieldsThanColoursWithoutRepeatsIsRefusedBeforeAny
         .on("FWarning", answer(Qt::Key_T));
     run(watcher);
     EXPECT_EQ(messages, (std::vector<QString>{Refused, Abandon}));
-    EXPECT_EQ(settingsOutcome, SettingsApplied);
+    EXPECT_EQ(ustawienia::settingsOutcome, SettingsApplied);
     EXPECT_EQ(state.settings, (GameSettings{8, 7, true}));
 }
 
@@ -175,7 +175,8 @@ TEST_F(SettingsDialogTest, DuringAGameTheAnswerDecides) {
         state = GameState{};
         state.inProgress = true;
         messages.clear();
-        settingsOutcome = c.outcome == SettingsApplied ? SettingsCancelled : SettingsApplied;
+        ustawienia::settingsOutcome =
+            c.outcome == SettingsApplied ? SettingsCancelled : SettingsApplied;
         ModalWatcher watcher;
         for (Qt::Key key : c.answers) {
             watcher.on("FUstawienia", chooseAndEnter(5, 5, true)).on("FWarning", answer(key));
@@ -185,7 +186,7 @@ TEST_F(SettingsDialogTest, DuringAGameTheAnswerDecides) {
         }
         run(watcher);
         EXPECT_EQ(messages, std::vector<QString>(c.answers.size(), Abandon));
-        EXPECT_EQ(settingsOutcome, c.outcome);
+        EXPECT_EQ(ustawienia::settingsOutcome, c.outcome);
         EXPECT_EQ(state.settings, c.after);
         EXPECT_TRUE(state.inProgress);
     }
@@ -193,7 +194,7 @@ TEST_F(SettingsDialogTest, DuringAGameTheAnswerDecides) {
 
 TEST_F(SettingsDialogTest, AnulujAndASystemCloseNeverApply) {
     // A previous acceptance must not leak into a close that runs no handler.
-    settingsOutcome = SettingsApplied;
+    ustawienia::settingsOutcome = SettingsApplied;
     state.inProgress = true;
     ModalWatcher watcher;
     watcher.on("FUstawienia", [](QWidget* d) {
@@ -201,18 +202,18 @@ TEST_F(SettingsDialogTest, AnulujAndASystemCloseNeverApply) {
         d->close();
     });
     run(watcher);
-    EXPECT_EQ(settingsOutcome, SettingsCancelled);
+    EXPECT_EQ(ustawienia::settingsOutcome, SettingsCancelled);
     EXPECT_EQ(state.settings, GameSettings{});
     EXPECT_TRUE(messages.empty());
 
-    settingsOutcome = SettingsApplied;
+    ustawienia::settingsOutcome = SettingsApplied;
     ModalWatcher anuluj;
     anuluj.on("FUstawienia", [](QWidget* d) {
         choose(d, 4, 4, true);
         click(d, "LAnuluj");
     });
     run(anuluj);
-    EXPECT_EQ(settingsOutcome, SettingsCancelled);
+    EXPECT_EQ(ustawienia::settingsOutcome, SettingsCancelled);
     EXPECT_EQ(state.settings, GameSettings{});
 }
 
@@ -226,7 +227,7 @@ TEST_F(SettingsDialogTest, EscAndEnterDoNotCloseIt) {
             })
         .on("FUstawienia", clickLabel("LAnuluj"));
     run(watcher);
-    EXPECT_EQ(settingsOutcome, SettingsCancelled);
+    EXPECT_EQ(ustawienia::settingsOutcome, SettingsCancelled);
 }
 
 TEST_F(SettingsDialogTest, ArrowLabelsDropTheListBelowItsField) {
@@ -291,11 +292,11 @@ TEST_F(SettingsDialogTest, FieldsShowDarkBlueOnWhiteInsideTheirPanels) {
 }
 
 TEST(SettingsDialogWithoutWindow, ShowsNothingAndAppliesNothing) {
-    ASSERT_EQ(FUstawienia(), nullptr);
+    ASSERT_EQ(ustawienia::FUstawienia, nullptr);
     GameState state;
-    settingsOutcome = SettingsApplied;
-    ShowSettingsDialog(state, nullptr);
-    EXPECT_EQ(settingsOutcome, SettingsCancelled);
+    ustawienia::settingsOutcome = SettingsApplied;
+    ustawienia::ShowSettingsDialog(state, nullptr);
+    EXPECT_EQ(ustawienia::settingsOutcome, SettingsCancelled);
 }
 
 }  // namespace

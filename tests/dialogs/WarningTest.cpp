@@ -81,10 +81,10 @@ protected:
                 action(shown);
             }
         });
-        ShowMessageBox(kind, InfoIcon, text);
+        warning::ShowMessageBox(kind, InfoIcon, text);
         EXPECT_FALSE(watcher.timedOut()) << "the box did not close";
         EXPECT_FALSE(box.isVisible());
-        return messageResult;
+        return warning::messageResult;
     }
 };
 
@@ -202,7 +202,7 @@ TEST_F(WarningTest, ShowsTheButtonsOfItsKindAndTheIcon) {
             EXPECT_TRUE(shown->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
             shown->windowHandle()->close();
         });
-        ShowMessageBox(c.kind, c.icon, "Tekst");
+        warning::ShowMessageBox(c.kind, c.icon, "Tekst");
     }
 }
 
@@ -247,7 +247,7 @@ TEST_F(WarningTest, CarriageReturnBreaksTheLineAndLongTextWraps) {
             EXPECT_EQ(rows.back() >= 16, c.twoLines);
             QTest::keyClick(shown->windowHandle(), Qt::Key_Return);
         });
-        ShowMessageBox(NoticeBox, InfoIcon, c.text);
+        warning::ShowMessageBox(NoticeBox, InfoIcon, c.text);
     }
 }
 
@@ -284,9 +284,9 @@ TEST_F(WarningTest, CentredFirstThenWhereItWasDragged) {
 }
 
 TEST(WarningWithoutBox, AnswersNieAtOnce) {
-    messageResult = AnswerTak;
-    ShowMessageBox(QuestionBox, InfoIcon, "Tekst");
-    EXPECT_EQ(messageResult, AnswerNie);
+    warning::messageResult = AnswerTak;
+    warning::ShowMessageBox(QuestionBox, InfoIcon, "Tekst");
+    EXPECT_EQ(warning::messageResult, AnswerNie);
 }
 
 // Tab and Shift+Tab move the focus nowhere while the box exists, in any window.
