@@ -134,7 +134,7 @@ void TFGlowny::FormShow() {
     const QRect available = AvailableScreenGeometry(this);
     move(CentredIn(available, size()));
     m_pegStrip = grafika::LoadPegStrip();
-    m_documentsFolder = QString::fromStdString(InitSettings(m_state.settings));
+    InitSettings(m_state.settings, m_services.folders);
     HidePlayPanels();
     m_state.inProgress = false;
     LPodpowiedz->hide();
@@ -229,7 +229,7 @@ void TFGlowny::SettingsCommand() {
     HidePlayPanels();
     ustawienia::ShowSettingsDialog(m_state, this);
     if (ustawienia::settingsOutcome == SettingsApplied) {
-        m_documentsFolder = QString::fromStdString(StoreSettings(m_state.settings));
+        StoreSettings(m_state.settings, m_services.folders);
         NewGame(m_state, *this, m_random);
     } else if (m_state.inProgress) {
         ShowPlayPanels();
@@ -248,8 +248,8 @@ QFileDialog* TFGlowny::boardFileDialog(QFileDialog*& dialog, const char* name, c
         dialog->setDefaultSuffix(QStringLiteral("txv"));
         dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        dialog->setDirectory(QDir(m_documentsFolder).exists() ? m_documentsFolder
-                                                              : QDir::homePath());
+        const QString documents = QString::fromStdString(m_services.folders.documents);
+        dialog->setDirectory(QDir(documents).exists() ? documents : QDir::homePath());
     }
     return dialog;
 }

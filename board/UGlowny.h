@@ -11,6 +11,7 @@
 #include "core/UProcedury.h"
 #include "dialogs/SkinControls.h"
 #include "dialogs/UMenu.h"
+#include "platform/UserFolders.h"
 
 class QFileDialog;
 class QLabel;
@@ -27,10 +28,11 @@ inline constexpr const char* SaveFailedText = "Nie udało się zapisać stanu gr
 class TFGlowny : public QWidget, public GameEffects, public MenuHost {
     Q_OBJECT
 public:
-    // What the window needs from outside, so tests can fix the draw, hear the sounds and see
-    // the pause and the end of the program.
+    // What the window needs from outside, so tests can fix the draw, hear the sounds, give
+    // folders of their own and see the pause and the end of the program.
     struct Services {
         SoundPlayer& sound;
+        UserFolders folders;                     // the settings file and the file dialogs
         RandomSource::Clock clock;               // UTC time of day in ms, seeds each draw
         std::function<void(int ms)> pause = {};  // empty: sleep on the user-interface thread
         std::function<void()> terminate = {};    // empty: QCoreApplication::quit()
@@ -44,10 +46,6 @@ public:
     // The one game of the program; the settings, the files and the menus work on it in place.
     GameState& state() { return m_state; }
     const GameState& state() const { return m_state; }
-    bool hintArmed() const { return m_hintArmed; }
-    // The user's documents folder as the settings file last reported it (or the home folder);
-    // where the file dialogs start.
-    const QString& documentsFolder() const { return m_documentsFolder; }
 
     // Commands of the menus and keys (MenuHost).
     QPoint hostPosition() const override;
@@ -139,7 +137,6 @@ private:
     TitleStripDrag m_drag{*this};
     bool m_hintArmed = false;
     bool m_shownOnce = false;
-    QString m_documentsFolder;
     QFileDialog* DlOpen = nullptr;
     QFileDialog* DlSave = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "dialogs/UUstawienia.h"
 #include "dialogs/UWarning.h"
 #include "platform/Time.h"
+#include "platform/UserFolders.h"
 #include "platform/qt/Sound.h"
 
 namespace {
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
 
     QtSoundPlayer sound;
     // Created once, in this order; all live until the program ends.
-    TFGlowny mainWindow({sound, UtcMillisOfDay});
+    TFGlowny mainWindow({sound, FindUserFolders(), UtcMillisOfDay});
     TFWarning warning;
     TFUstawienia ustawienia;
     TFMenu menu(mainWindow);

@@ -17,16 +17,16 @@ constexpr std::size_t SettingsLines = 4;
 
 std::string settingsFilePath;
 
-std::string TervikFolder() {
-    return AppDataFolder() + "/Tervik";
+std::string TervikFolder(const UserFolders& folders) {
+    return folders.appData + "/Tervik";
 }
 
-std::string SettingsFolder() {
-    return TervikFolder() + "/" + std::string(SettingsName);
+std::string SettingsFolder(const UserFolders& folders) {
+    return TervikFolder(folders) + "/" + std::string(SettingsName);
 }
 
-std::string BuildSettingsFilePath() {
-    return SettingsFolder() + "/" + std::string(SettingsName) + ".ini";
+std::string BuildSettingsFilePath(const UserFolders& folders) {
+    return SettingsFolder(folders) + "/" + std::string(SettingsName) + ".ini";
 }
 
 // A decimal integer filling the whole text (an optional minus sign, digits), else 0.
@@ -45,18 +45,16 @@ const std::string& SettingsFilePath() {
     return settingsFilePath;
 }
 
-std::string EnsureSettingsFolders() {
+void EnsureSettingsFolders(const UserFolders& folders) {
     // On Windows the application-data folder always exists; an XDG config folder need not.
-    const std::string appData = AppDataFolder();
-    if (!DirectoryExists(appData)) {
-        CreateDirectoryPath(appData);
+    if (!DirectoryExists(folders.appData)) {
+        CreateDirectoryPath(folders.appData);
     }
-    for (const std::string& folder : {TervikFolder(), SettingsFolder()}) {
+    for (const std::string& folder : {TervikFolder(folders), SettingsFolder(folders)}) {
         if (!DirectoryExists(folder)) {
             CreateDirectory(folder);
         }
     }
-    return DocumentsFolder();
 }
 
 void SetDefaultSettings(GameSettings& settings) {
@@ -114,36 +112,33 @@ bool LoadSettingsFromText(std::string_view bytes, GameSettings& settings) {
     return true;
 }
 
-bool LoadSettings(GameSettings& settings) {
+SettingsLoad LoadSettings(GameSettings& settings) {
+    if (settingsFilePath.empty() || !FileExists(settingsFilePath)) {
+        return SettingsUnusable;
+    }
     const std::optional<std::string> bytes = ReadWholeFile(settingsFilePath, MaxSettingsFileBytes);
-    return bytes && LoadSettingsFromText(*bytes, settings);
+    if (!bytes) {
+        return SettingsUnreadable;
+    }
+    return LoadSettingsFromText(*bytes, settings) ? SettingsLoaded : SettingsUnusable;
 }
 
-std::string InitSettings(GameSettings& settings) {
-    std::string documents = EnsureSettingsFolders();
-    settingsFilePath = BuildSettingsFilePath();
-    if (FileExists(settingsFilePath)) {
-        const std::optional<std::string> bytes =
-            ReadWholeFile(settingsFilePath, MaxSettingsFileBytes);
-        if (!bytes) {
-            // Present but unreadable: keep what is in force and do not overwrite what we could
-            // not read (it may be a passing fault).
-            return documents;
-        }
-        if (LoadSettingsFromText(*bytes, settings)) {
-            return documents;
-        }
+void InitSettings(GameSettings& settings, const UserFolders& folders) {
+    EnsureSettingsFolders(folders);
+    settingsFilePath = BuildSettingsFilePath(folders);
+    // Present but unreadable: keep what is in force and do not overwrite what we could not read
+    // (it may be a passing fault).
+    if (LoadSettings(settings) != SettingsUnusable) {
+        return;
     }
     SetDefaultSettings(settings);
     SaveSettings(settings);
-    return documents;
 }
 
-std::string StoreSettings(const GameSettings& settings) {
-    std::string documents = EnsureSettingsFolders();
+void StoreSettings(const GameSettings& settings, const UserFolders& folders) {
+    EnsureSettingsFolders(folders);
     if (settingsFilePath.empty()) {
-        settingsFilePath = BuildSettingsFilePath();
+        settingsFilePath = BuildSettingsFilePath(folders);
     }
     SaveSettings(settings);
-    return documents;
 }

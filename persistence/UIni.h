@@ -1,6 +1,6 @@
 #pragma once
 // The settings file: the three board parameters across runs, in
-// <AppDataFolder()>/Tervik/Zgadulator/Zgadulator.ini. Four lines, each the EncryptString of its
+// <folders.appData>/Tervik/Zgadulator/Zgadulator.ini. Four lines, each the EncryptString of its
 // content and ended by CR LF: the marker "Zgadulator", colourCount, fieldCount, and "True" or
 // "False" for repeatsAllowed. Nothing here reports to the player; a file or folder that cannot
 // be read or written leaves the settings in force as they are.
@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/GameState.h"
+#include "platform/UserFolders.h"
 
 // Names the folder, the file and the content of the file's first line.
 inline constexpr std::string_view SettingsName = "Zgadulator";
@@ -21,22 +22,25 @@ inline constexpr std::size_t MaxSettingsFileBytes = 64 * 1024;
 // line, no fourth line, or values IsValidSettings refuses), the defaults go into settings and
 // are written. When the file exists but cannot be read (refused, not a regular file, larger
 // than MaxSettingsFileBytes) settings keep their values and the file is left alone.
-// Returns the documents folder, the starting folder of the file dialogs.
-std::string InitSettings(GameSettings& settings);
-// After the settings dialog was accepted: EnsureSettingsFolders, then SaveSettings. Returns the
-// documents folder.
-std::string StoreSettings(const GameSettings& settings);
+// (The documents folder, the other half of the lookup, comes to the main window with the
+// same UserFolders.)
+void InitSettings(GameSettings& settings, const UserFolders& folders);
+// After the settings dialog was accepted: EnsureSettingsFolders, then SaveSettings.
+void StoreSettings(const GameSettings& settings, const UserFolders& folders);
 // Creates <app-data>/Tervik and <app-data>/Tervik/Zgadulator where missing (and the
 // application-data folder itself, which a fresh account may lack); failures are not examined.
-// Returns the documents folder.
-std::string EnsureSettingsFolders();
+void EnsureSettingsFolders(const UserFolders& folders);
 // 6 fields, 6 colours, no repeats.
 void SetDefaultSettings(GameSettings& settings);
 // Writes the four lines to SettingsFilePath atomically: on failure the old file stays whole.
 // False when the file could not be written.
 bool SaveSettings(const GameSettings& settings);
-// Reads SettingsFilePath with LoadSettingsFromText; false when it cannot be read.
-bool LoadSettings(GameSettings& settings);
+enum SettingsLoad { SettingsLoaded, SettingsUnusable, SettingsUnreadable };
+// Reads SettingsFilePath with LoadSettingsFromText: SettingsLoaded when settings took the
+// file's values; SettingsUnusable when there is no file or its content is refused;
+// SettingsUnreadable when the file exists but cannot be read (refused, not a regular file,
+// larger than MaxSettingsFileBytes). Settings change only with SettingsLoaded.
+SettingsLoad LoadSettings(GameSettings& settings);
 // Reads settings from the bytes of a settings file. Lines end at CR LF, a lone CR or a lone LF;
 // a NUL byte ends the text; lines after the fourth are ignored. A second or third line that
 // does not decrypt to a decimal integer gives 0, and a fourth line other than "True" gives

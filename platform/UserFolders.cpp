@@ -99,3 +99,7 @@ std::string DocumentsFolder() {
     }
     return IsFolder(documents) ? documents : home;
 }
+
+UserFolders FindUserFolders() {
+    return {AppDataFolder(), DocumentsFolder()};
+}

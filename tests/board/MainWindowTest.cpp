@@ -23,6 +23,7 @@
 #include "platform/qt/Resources.h"
 #include "platform/qt/Sound.h"
 #include "tests/support/ModalWatcher.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -70,7 +71,10 @@ protected:
     std::vector<int> pauses;
     std::vector<bool> boardOnScreenAtPause;
     int terminated = 0;
-    TFGlowny window{{sound, [this] { return clockMs; },
+    TempFolder home;
+    TFGlowny window{{sound,
+                     {home / ".config", home / "Documents"},
+                     [this] { return clockMs; },
                      [this](int ms) {
                          pauses.push_back(ms);
                          boardOnScreenAtPause.push_back(paintWatch.lastPainted == board());
@@ -342,19 +346,19 @@ TEST_F(MainWindowTest, HiddenCodeDisplayNeedsExactlyCtrlAltShiftK) {
         {"Ctrl+Alt+Shift+P", Qt::Key_P, chord, false},
         {"Ctrl+Alt+Shift+K", Qt::Key_K, chord, true},
     };
+    // Armed or not shows at the toggle key; every case but the last leaves it unarmed.
     for (const Case& c : arming) {
         SCOPED_TRACE(c.name);
         press(c.key, c.modifiers);
-        EXPECT_EQ(window.hintArmed(), c.armed);
         EXPECT_TRUE(hint()->isHidden());
+        press(Qt::Key_P);
+        EXPECT_EQ(!hint()->isHidden(), c.armed);
     }
     // Armed before any game: the empty hidden row shows as "0 " per field.
-    press(Qt::Key_P);
     EXPECT_FALSE(hint()->isHidden());
     EXPECT_EQ(hint()->text(), QStringLiteral("0 0 0 0 0 0 "));
     press(Qt::Key_P, Qt::ShiftModifier);  // the toggle key works with any modifiers
     EXPECT_TRUE(hint()->isHidden());
-    EXPECT_FALSE(window.hintArmed());
     press(Qt::Key_P);  // disarmed again: nothing
     EXPECT_TRUE(hint()->isHidden());
 

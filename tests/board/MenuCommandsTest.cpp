@@ -78,13 +78,13 @@ class MenuCommandsTest : public ::testing::Test {
 protected:
     // A home of its own: the settings file and the documents folder live in it.
     TempFolder home;
-    ScopedEnv homeVar{"HOME", home.path()};
-    ScopedEnv configVar{"XDG_CONFIG_HOME", home / ".config"};
+    UserFolders folders{home / ".config", home / "Documents"};
 
     RecordingSound sound;
     std::uint32_t clockMs = 45'296'789;
     int terminated = 0;
-    TFGlowny window{{sound, [this] { return clockMs; }, [](int) {}, [this] { ++terminated; }}};
+    TFGlowny window{
+        {sound, folders, [this] { return clockMs; }, [](int) {}, [this] { ++terminated; }}};
     TFWarning warning;
     TFUstawienia ustawienia;
     TFMenu menu{window};
@@ -325,7 +325,6 @@ std::vector<std::string> decryptedLines(const std::string& bytes) {
 TEST_F(MenuCommandsTest, StartUpReadsTheSettingsFileOrWritesTheDefaults) {
     start();
     EXPECT_EQ(window.state().settings, GameSettings{});
-    EXPECT_EQ(window.documentsFolder(), QString::fromStdString(documents()));
     const auto file = readTestFile(settingsFile());
     ASSERT_TRUE(file.has_value());
     EXPECT_EQ(decryptedLines(*file), (std::vector<std::string>{"Zgadulator", "6", "6", "False"}));
@@ -334,9 +333,9 @@ TEST_F(MenuCommandsTest, StartUpReadsTheSettingsFileOrWritesTheDefaults) {
 TEST_F(MenuCommandsTest, StartUpTakesTheStoredSettings) {
     // As a previous run would have left it.
     GameSettings stored;
-    InitSettings(stored);
+    InitSettings(stored, folders);
     stored = {4, 8, true};
-    StoreSettings(stored);
+    StoreSettings(stored, folders);
     start();
     EXPECT_EQ(window.state().settings, (GameSettings{4, 8, true}));
     EXPECT_FALSE(window.state().inProgress);

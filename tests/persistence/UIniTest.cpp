@@ -47,8 +47,7 @@ protected:
     std::string m_home = m_root / "home";
     std::string m_config = m_root / "config";
     std::string m_file = m_config + "/Tervik/Zgadulator/Zgadulator.ini";
-    ScopedEnv m_homeEnv{"HOME", m_home};
-    ScopedEnv m_configEnv{"XDG_CONFIG_HOME", m_config};
+    UserFolders m_folders{m_config, m_home + "/Documents"};
 
     void SetUp() override {
         ASSERT_EQ(mkdir(m_home.c_str(), 0700), 0);
@@ -64,7 +63,7 @@ protected:
 
 TEST_F(SettingsFileTest, FirstStartCreatesBothFoldersAndWritesTheDefaults) {
     GameSettings settings{8, 8, true};
-    const std::string documents = InitSettings(settings);
+    InitSettings(settings, m_folders);
 
     EXPECT_EQ(settings, Defaults);
     EXPECT_EQ(SettingsFilePath(), m_file);
@@ -75,25 +74,16 @@ TEST_F(SettingsFileTest, FirstStartCreatesBothFoldersAndWritesTheDefaults) {
     EXPECT_EQ(*text, defaultFile());
     EXPECT_EQ(decryptedLines(*text), (std::vector<std::string>{"Zgadulator", "6", "6", "False"}));
     EXPECT_EQ(text->size(), 24u + 12 + 12 + 12 + 4 * 2);
-    EXPECT_EQ(documents, m_home) << "no documents folder: the home folder";
 }
 
 TEST_F(SettingsFileTest, MissingConfigFolderIsCreatedToo) {
-    ScopedEnv config("XDG_CONFIG_HOME", m_root / "fresh/.config");
     GameSettings settings;
-    InitSettings(settings);
+    InitSettings(settings, {m_root / "fresh/.config", m_home});
     EXPECT_EQ(readTestFile(m_root / "fresh/.config/Tervik/Zgadulator/Zgadulator.ini"),
               defaultFile());
     struct stat info {};
     ASSERT_EQ(stat((m_root / "fresh/.config").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
-}
-
-TEST_F(SettingsFileTest, DocumentsFolderIsReturned) {
-    ASSERT_EQ(mkdir((m_home + "/Documents").c_str(), 0700), 0);
-    GameSettings settings;
-    EXPECT_EQ(InitSettings(settings), m_home + "/Documents");
-    EXPECT_EQ(StoreSettings(settings), m_home + "/Documents");
 }
 
 TEST_F(SettingsFileTest, ReadingFileContents) {
@@ -152,7 +142,7 @@ TEST_F(SettingsFileTest, ReadingFileContents) {
     for (const Case& c : cases) {
         writeSettingsFile(c.file);
         GameSettings settings{7, 7, true};
-        InitSettings(settings);
+        InitSettings(settings, m_folders);
         EXPECT_EQ(settings, c.expected) << c.name;
         EXPECT_EQ(readTestFile(m_file), c.rewritten ? defaultFile() : c.file) << c.name;
     }
@@ -160,34 +150,34 @@ TEST_F(SettingsFileTest, ReadingFileContents) {
 
 TEST_F(SettingsFileTest, StoredSettingsDecryptToTheFourValues) {
     GameSettings settings;
-    InitSettings(settings);
+    InitSettings(settings, m_folders);
     settings = {5, 8, true};  // 5 fields, 8 colours, repeats
-    StoreSettings(settings);
+    StoreSettings(settings, m_folders);
     const std::optional<std::string> text = readTestFile(m_file);
     ASSERT_TRUE(text);
     EXPECT_EQ(decryptedLines(*text), (std::vector<std::string>{"Zgadulator", "8", "5", "True"}));
 
     GameSettings reread{4, 4, false};
-    InitSettings(reread);
+    InitSettings(reread, m_folders);
     EXPECT_EQ(reread, settings);
 }
 
 TEST_F(SettingsFileTest, ExtraLinesAreLostAtTheNextWrite) {
     writeSettingsFile(encryptedLines({"Zgadulator", "8", "5", "True", "extra", "more"}));
     GameSettings settings;
-    InitSettings(settings);
-    StoreSettings(settings);
+    InitSettings(settings, m_folders);
+    StoreSettings(settings, m_folders);
     EXPECT_EQ(readTestFile(m_file), encryptedLines({"Zgadulator", "8", "5", "True"}));
 }
 
 TEST_F(SettingsFileTest, TervikBeingAFileMakesEveryWriteFailQuietly) {
     writeTestFile(m_config + "/Tervik", "someone else's file");
     GameSettings settings{8, 8, true};
-    InitSettings(settings);
+    InitSettings(settings, m_folders);
     EXPECT_EQ(settings, Defaults) << "no settings file: the defaults, even when unwritable";
 
     settings = {5, 8, true};
-    StoreSettings(settings);
+    StoreSettings(settings, m_folders);
     EXPECT_FALSE(SaveSettings(settings));
     EXPECT_EQ(settings, (GameSettings{5, 8, true}));
     EXPECT_EQ(readTestFile(m_config + "/Tervik"), "someone else's file");
@@ -206,7 +196,7 @@ TEST_F(SettingsFileTest, UnreadableFileKeepsTheSettingsInForceAndIsLeftAlone) {
     for (const Case& c : cases) {
         writeSettingsFile(c.file);
         GameSettings settings{5, 8, true};
-        InitSettings(settings);
+        InitSettings(settings, m_folders);
         EXPECT_EQ(settings, (GameSettings{5, 8, true})) << c.name;
         EXPECT_EQ(readTestFile(m_file), c.file) << c.name;
     }
@@ -214,7 +204,7 @@ TEST_F(SettingsFileTest, UnreadableFileKeepsTheSettingsInForceAndIsLeftAlone) {
     std::remove(m_file.c_str());
     ASSERT_EQ(mkfifo(m_file.c_str(), 0600), 0);
     GameSettings settings{5, 8, true};
-    InitSettings(settings);  // must not block on the pipe
+    InitSettings(settings, m_folders);  // must not block on the pipe
     EXPECT_EQ(settings, (GameSettings{5, 8, true}));
 }
 
@@ -222,7 +212,7 @@ TEST_F(SettingsFileTest, AFolderInPlaceOfTheFileIsNotReplaced) {
     ASSERT_TRUE(CreateDirectoryPath(m_file));
     writeTestFile(m_file + "/inside", "kept");
     GameSettings settings{5, 8, true};
-    InitSettings(settings);
+    InitSettings(settings, m_folders);
     EXPECT_EQ(settings, Defaults);
     EXPECT_EQ(readTestFile(m_file + "/inside"), "kept");
 }
@@ -231,7 +221,7 @@ TEST_F(SettingsFileTest, ExistingTervikFolderIsLeftAlone) {
     ASSERT_EQ(mkdir((m_config + "/Tervik").c_str(), 0750), 0);
     writeTestFile(m_config + "/Tervik/Other.ini", "other program");
     GameSettings settings;
-    InitSettings(settings);
+    InitSettings(settings, m_folders);
     EXPECT_EQ(readTestFile(m_config + "/Tervik/Other.ini"), "other program");
     struct stat info {};
     ASSERT_EQ(stat((m_config + "/Tervik").c_str(), &info), 0);

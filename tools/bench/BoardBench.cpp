@@ -25,7 +25,7 @@ public:
 // One main window with a game, shared by all benchmarks.
 struct Board {
     SilentSound sound;
-    TFGlowny window{{sound, [] { return 45'296'789u; }, [](int) {}, [] {}}};
+    TFGlowny window{{sound, FindUserFolders(), [] { return 45'296'789u; }, [](int) {}, [] {}}};
     TFWarning warning;
     SkinControl* palette = nullptr;
     SkinControl* board = nullptr;
