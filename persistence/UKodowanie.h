@@ -62,8 +62,6 @@ public:
     DigestCipher(std::span<const std::uint8_t, 16> key, int rounds, Direction direction);
 
     int rounds() const { return m_rounds; }
-    // Subkey words Z0..Z31 (subkey r is Z[2r], Z[2r + 1]).
-    const std::array<std::uint32_t, 32>& subkeyWords() const { return m_z; }
     void transformBlock(std::span<std::uint8_t, BlockSize> block) const;
 
 private:

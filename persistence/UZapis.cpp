@@ -237,21 +237,30 @@ bool TextToInt(std::string_view text, std::int32_t& value) {
     return true;
 }
 
+namespace {
+
+bool WriteGame(const std::string& fileName, const GameState& state, std::string_view lastText) {
+    // A file the game could not be continued from would be a save that silently failed.
+    if (!IsContinuable(state.settings, state.hiddenRow, state.plansza)) {
+        return false;
+    }
+    TpkXML document;
+    BuildDocument(document, state, lastText);
+    return document.SaveToFile(fileName);
+}
+
+}  // namespace
+
 std::string SaveGameToBytes(const GameState& state, std::string_view lastText) {
     TpkXML document;
     BuildDocument(document, state, lastText);
     return document.AsBytes();
 }
 
+// Each public entry point below catches every failure once; what it calls may throw.
 bool SaveGame(const std::string& fileName, const GameState& state, std::string_view lastText) {
     try {
-        // A file the game could not be continued from would be a save that silently failed.
-        if (!IsContinuable(state.settings, state.hiddenRow, state.plansza)) {
-            return false;
-        }
-        TpkXML document;
-        BuildDocument(document, state, lastText);
-        return document.SaveToFile(fileName);
+        return WriteGame(fileName, state, lastText);
     } catch (const std::exception&) {
         return false;
     }
@@ -259,7 +268,7 @@ bool SaveGame(const std::string& fileName, const GameState& state, std::string_v
 
 bool SaveGame(const std::string& fileName, const GameState& state) {
     try {
-        return SaveGame(fileName, state, LocalTimeOfDayText());
+        return WriteGame(fileName, state, LocalTimeOfDayText());
     } catch (const std::exception&) {
         return false;
     }

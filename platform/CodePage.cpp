@@ -142,19 +142,6 @@ bool DecodeUtf8(std::string_view text, std::size_t& pos, char32_t& code) {
     return true;
 }
 
-void AppendUtf8(std::string& out, char16_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0u | (code >> 6));
-        out += static_cast<char>(0x80u | (code & 0x3Fu));
-    } else {
-        out += static_cast<char>(0xE0u | (code >> 12));
-        out += static_cast<char>(0x80u | ((code >> 6) & 0x3Fu));
-        out += static_cast<char>(0x80u | (code & 0x3Fu));
-    }
-}
-
 }  // namespace
 
 std::u16string AnsiToWide(std::string_view ansi) {
@@ -202,13 +189,4 @@ std::string Utf8ToAnsi(std::string_view utf8) {
         ansi += DecodeUtf8(utf8, pos, code) ? WideToByte(code) : Unmappable;
     }
     return ansi;
-}
-
-std::string AnsiToUtf8(std::string_view ansi) {
-    std::string utf8;
-    utf8.reserve(ansi.size());
-    for (const char c : ansi) {
-        AppendUtf8(utf8, ByteToWide(static_cast<unsigned char>(c)));
-    }
-    return utf8;
 }

@@ -13,6 +13,5 @@ std::string WideToAnsi(std::u16string_view wide);
 // Upper-casing in the code page, Polish letters included (ą -> Ą, ż -> Ż ...).
 std::string AnsiUpper(std::string_view ansi);
 
-// UTF-8 (the text of the windows and of file names) to and from Windows-1250.
+// UTF-8 (the text of the windows and of file names) to Windows-1250.
 std::string Utf8ToAnsi(std::string_view utf8);
-std::string AnsiToUtf8(std::string_view ansi);

@@ -1,13 +1,14 @@
 #include "platform/UserFolders.h"
 
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <string_view>
 #include <vector>
+
+#include "platform/Files.h"
 
 namespace {
 
@@ -33,11 +34,6 @@ std::string HomeFolder() {
         return WithoutTrailingSeparators(found->pw_dir);
     }
     return "/";
-}
-
-bool IsFolder(const std::string& path) {
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 // The value of XDG_DOCUMENTS_DIR in user-dirs.dirs: a shell assignment of a double-quoted
@@ -97,7 +93,7 @@ std::string DocumentsFolder() {
     if (documents.empty()) {
         documents = home + "/Documents";
     }
-    return IsFolder(documents) ? documents : home;
+    return DirectoryExists(documents) ? documents : home;
 }
 
 UserFolders FindUserFolders() {

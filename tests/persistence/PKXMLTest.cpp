@@ -10,6 +10,7 @@
 
 #include "platform/CodePage.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Utf8.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "platform/CodePage.h"
 
+#include "tests/support/Utf8.h"
+
 #include <gtest/gtest.h>
 #include <iconv.h>
 #include <locale.h>
