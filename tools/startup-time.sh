@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Start-up cost of the game: time from starting the process to the main window's first paint,
 # and the peak resident memory by then, under a virtual X server (no window manager).
-# Usage: tools/startup-time.sh [runs] [game]   (defaults: 11 runs, the release build)
+# Usage: tools/startup-time.sh [runs] [probe]   (defaults: 11 runs, the release build's
+# glow_startup_probe: the game with a probe that reports its first paint)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=${1:-11}
-game=${2:-build/release/board/glowolamacz}
+game=${2:-build/release/tools/startup/glow_startup_probe}
 if [ ! -x "$game" ]; then
     cmake --preset release >/dev/null
-    cmake --build --preset release --target glowolamacz >/dev/null
+    cmake --build --preset release --target glow_startup_probe >/dev/null
 fi
 
 display=:$((90 + RANDOM % 100))
@@ -26,7 +27,7 @@ peaks=()
 for _ in $(seq "$runs"); do
     start=$(date +%s%N)
     # The probe prints the wall clock at the first paint and the peak memory (VmHWM), then quits.
-    line=$(DISPLAY=$display QT_QPA_PLATFORM=xcb GLOW_STARTUP_PROBE=1 "$game" 2>/dev/null)
+    line=$(DISPLAY=$display QT_QPA_PLATFORM=xcb "$game" 2>/dev/null)
     painted=$(sed -n 's/.*painted_at_ms=\([0-9.]*\).*/\1/p' <<<"$line")
     peak=$(sed -n 's/.*vmhwm=\([0-9]*\).*/\1/p' <<<"$line")
     [ -n "$painted" ] || { echo "no probe output: $line" >&2; exit 1; }

@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/Program.h"
+
+#include <QApplication>
+
+#include "board/UGlowny.h"
+#include "dialogs/UAbout.h"
+#include "dialogs/UGratulacje.h"
+#include "dialogs/UKondolencje.h"
+#include "dialogs/UMenu.h"
+#include "dialogs/UUstawienia.h"
+#include "dialogs/UWarning.h"
+#include "platform/Time.h"
+#include "platform/UserFolders.h"
+#include "platform/qt/Sound.h"
+
+namespace {
+
+// On a Wayland session a client cannot place its windows; under XWayland every placement
+// rule of the game holds.
+void PreferX11OnWayland() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        qgetenv("XDG_SESSION_TYPE") == "wayland") {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+}
+
+}  // namespace
+
+int RunProgram(int& argc, char** argv, const std::function<void(TFGlowny&)>& beforeShow) {
+    PreferX11OnWayland();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
+
+    QtSoundPlayer sound;
+    // Created once, in this order; all live until the program ends. The environment is read
+    // here, once: everything below gets its folders and clock passed in.
+    TFGlowny mainWindow({sound, FindUserFolders(), UtcMillisOfDay});
+    TFWarning warning;
+    TFUstawienia ustawienia;
+    TFMenu menu(mainWindow);
+    TFAbout about;
+    TFGratulacje gratulacje;
+    TFKondolencje kondolencje;
+
+    if (beforeShow) {
+        beforeShow(mainWindow);
+    }
+    mainWindow.show();
+    return QApplication::exec();
+}

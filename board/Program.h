@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The whole program behind its entry point: the application, the seven windows created once
+// in their fixed order, and the message loop. The game's main and the start-up probe in tools/
+// both run it.
+
+#include <functional>
+
+class TFGlowny;
+
+// Runs the program until it ends and returns its exit code. `beforeShow`, when given, sees
+// the main window after every window exists and before the main window is first shown.
+int RunProgram(int& argc, char** argv, const std::function<void(TFGlowny&)>& beforeShow = {});
