@@ -60,7 +60,7 @@ int PaletteX(int colours, int colour) {
 }
 
 // Four fields, four colours, no repeats; the clock value 1000 draws the hidden row 3 2 1 4.
-class GameFlowTest : public ::testing::Test {
+class GameFlow : public ::testing::Test {
 protected:
     GameState state;
     RecordingEffects effects;
@@ -106,7 +106,7 @@ protected:
     }
 };
 
-TEST_F(GameFlowTest, NewGameDrawsPaintsAndStarts) {
+TEST_F(GameFlow, NewGameDrawsPaintsAndStarts) {
     state.plansza = {PegRow{}, PegRow{}, PegRow{}};  // a game in progress is discarded
     state.currentField = 3;
     NewGame(state, effects, random);
@@ -121,7 +121,7 @@ TEST_F(GameFlowTest, NewGameDrawsPaintsAndStarts) {
     EXPECT_EQ(state.hiddenRow[4].colour, 4);
 }
 
-TEST_F(GameFlowTest, FillingARowMovesTheCursorAndStopsOnTheLastField) {
+TEST_F(GameFlow, FillingARowMovesTheCursorAndStopsOnTheLastField) {
     startGame();
     PlaceColour(state, effects, PaletteX(4, 2));
     EXPECT_EQ(effects.take(), (Calls{"DrawField(1,1)", "DrawPeg(2,1,1)", "DrawCursorField(2,1)"}));
@@ -148,7 +148,7 @@ TEST_F(GameFlowTest, FillingARowMovesTheCursorAndStopsOnTheLastField) {
     EXPECT_EQ(rowColours(1), (std::vector<int>{2, 1, 4, 3}));
 }
 
-TEST_F(GameFlowTest, SelectFieldHitsOnlyTheCurrentRow) {
+TEST_F(GameFlow, SelectFieldHitsOnlyTheCurrentRow) {
     startGame();
     playWrongRows(2);  // row 3 is current: fields from y = 87 to 118
     ASSERT_EQ(state.currentRow, 3);
@@ -173,7 +173,7 @@ TEST_F(GameFlowTest, SelectFieldHitsOnlyTheCurrentRow) {
     }
 }
 
-TEST_F(GameFlowTest, AnIncompleteRowIsRefusedWithTheNotice) {
+TEST_F(GameFlow, AnIncompleteRowIsRefusedWithTheNotice) {
     startGame();
     fillRow({1, 2, 3});
     effects.take();
@@ -185,7 +185,7 @@ TEST_F(GameFlowTest, AnIncompleteRowIsRefusedWithTheNotice) {
     EXPECT_TRUE(state.inProgress);
 }
 
-TEST_F(GameFlowTest, AWinDrawsMarkersRepaintsPausesPlaysThenShowsTheScreen) {
+TEST_F(GameFlow, AWinDrawsMarkersRepaintsPausesPlaysThenShowsTheScreen) {
     startGame();
     fillRow({3, 2, 1, 4});
     effects.take();
@@ -200,7 +200,7 @@ TEST_F(GameFlowTest, AWinDrawsMarkersRepaintsPausesPlaysThenShowsTheScreen) {
     EXPECT_TRUE(effects.take().empty());
 }
 
-TEST_F(GameFlowTest, AWrongGuessScoresAndOpensTheNextRow) {
+TEST_F(GameFlow, AWrongGuessScoresAndOpensTheNextRow) {
     startGame();
     fillRow({3, 1, 2, 4});  // hidden 3 2 1 4: two exact, two colour only
     effects.take();
@@ -213,7 +213,7 @@ TEST_F(GameFlowTest, AWrongGuessScoresAndOpensTheNextRow) {
     EXPECT_TRUE(state.inProgress);
 }
 
-TEST_F(GameFlowTest, Row11AddsRow12AndAWrongRow12LosesWithTheHiddenRowRevealed) {
+TEST_F(GameFlow, Row11AddsRow12AndAWrongRow12LosesWithTheHiddenRowRevealed) {
     startGame();
     playWrongRows(11);
     EXPECT_EQ(state.currentRow, 12);
@@ -231,7 +231,7 @@ TEST_F(GameFlowTest, Row11AddsRow12AndAWrongRow12LosesWithTheHiddenRowRevealed) 
     EXPECT_EQ(state.currentRow, 12);
 }
 
-TEST_F(GameFlowTest, EightColourClicksBesideTheBallsEmptyTheField) {
+TEST_F(GameFlow, EightColourClicksBesideTheBallsEmptyTheField) {
     state.settings = {4, 8, false};
     startGame();
     for (int x : {21, 261, 270, 280}) {
@@ -251,7 +251,7 @@ TEST_F(GameFlowTest, EightColourClicksBesideTheBallsEmptyTheField) {
     EXPECT_EQ(effects.take(), (Calls{"ShowMessageBox(1,1,Uzupełnij kolorami wszystkie pola.)"}));
 }
 
-TEST_F(GameFlowTest, NothingHappensOutsideAGameOrPastTheLastField) {
+TEST_F(GameFlow, NothingHappensOutsideAGameOrPastTheLastField) {
     CheckRow(state, effects);
     EXPECT_TRUE(effects.take().empty());
     startGame();
@@ -260,7 +260,7 @@ TEST_F(GameFlowTest, NothingHappensOutsideAGameOrPastTheLastField) {
     EXPECT_TRUE(effects.take().empty());
 }
 
-TEST_F(GameFlowTest, RestoringAGameSavedRightAfterAWrongGuess) {
+TEST_F(GameFlow, RestoringAGameSavedRightAfterAWrongGuess) {
     setBoard({3, 2, 1, 4}, {{1, 2, 3, 4}, {3, 3, 1, 1}, {0, 0, 0, 0}});
     state.currentField = 4;
     RestoreBoard(state, effects);
@@ -274,7 +274,7 @@ TEST_F(GameFlowTest, RestoringAGameSavedRightAfterAWrongGuess) {
     EXPECT_EQ(state.currentField, 1);
 }
 
-TEST_F(GameFlowTest, RestoringAGameWithColoursInTheLastRowScoresThemAndKeepsTheRowOpen) {
+TEST_F(GameFlow, RestoringAGameWithColoursInTheLastRowScoresThemAndKeepsTheRowOpen) {
     setBoard({3, 2, 1, 4}, {{3, 0, 2, 0}});
     state.inProgress = true;
     RestoreBoard(state, effects);

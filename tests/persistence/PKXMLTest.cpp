@@ -76,7 +76,7 @@ std::string Utf16Le(std::u16string_view text, bool withMark = true) {
     return bytes;
 }
 
-TEST(XmlWriter, WritesEachKindOfNodeExactly) {
+TEST(PKXMLWriter, WritesEachKindOfNodeExactly) {
     struct Case {
         const char* name;
         std::function<void(TpkXML&)> build;
@@ -139,7 +139,7 @@ TEST(XmlWriter, WritesEachKindOfNodeExactly) {
     }
 }
 
-TEST(XmlWriter, BytesAreAnsiOrUtf16WithMark) {
+TEST(PKXMLWriter, BytesAreAnsiOrUtf16WithMark) {
     TpkXML xml;
     AddElement(*xml.Root, u"\u017C", u"\u0105\u4E2D");  // ż, ą and a character not in the code page
     EXPECT_EQ(xml.AsBytes(), "<\xBF>\xB9?</\xBF>\r\n");
@@ -156,7 +156,7 @@ TEST(XmlWriter, BytesAreAnsiOrUtf16WithMark) {
     EXPECT_EQ(empty.AsBytes(), "") << "no text, not even the byte-order mark";
 }
 
-TEST(XmlReader, AcceptsAndRefusesAsDocumented) {
+TEST(PKXMLReader, AcceptsAndRefusesAsDocumented) {
     struct Case {
         const char* input;
         bool accepted;
@@ -206,7 +206,7 @@ TEST(XmlReader, AcceptsAndRefusesAsDocumented) {
     }
 }
 
-TEST(XmlReader, ReadsEverythingTheWriterWrites) {
+TEST(PKXMLReader, ReadsEverythingTheWriterWrites) {
     TpkXML xml;
     TpkXMLNode* pi = AddElement(*xml.Root, u"xml");
     pi->Kind = TpkXMLNodeKind::Instruction;
@@ -230,7 +230,7 @@ TEST(XmlReader, ReadsEverythingTheWriterWrites) {
     }
 }
 
-TEST(XmlReader, ReadsUtf16LittleEndianAfterTheMark) {
+TEST(PKXMLReader, ReadsUtf16LittleEndianAfterTheMark) {
     TpkXML xml;
     // A trailing odd byte is ignored; characters outside the code page survive in attribute
     // values but come back as '?' from the trimmed text.
@@ -251,7 +251,7 @@ TEST(XmlReader, ReadsUtf16LittleEndianAfterTheMark) {
     EXPECT_FALSE(ansi.Unicode);
 }
 
-TEST(XmlReader, ReadsAnsiPolishLetters) {
+TEST(PKXMLReader, ReadsAnsiPolishLetters) {
     TpkXML xml;
     ASSERT_TRUE(xml.LoadFromBuffer("<\xBF\xF3\xB3w>\xB9\xEA</\xAF\xD3\xA3W>"));
     const TpkXMLNode* node = xml.FindNode(u"\u017B\u00D3\u0141W", false);  // ŻÓŁW
@@ -260,7 +260,7 @@ TEST(XmlReader, ReadsAnsiPolishLetters) {
     EXPECT_EQ(node->Text, u"\u0105\u0119");
 }
 
-TEST(XmlReader, TooShortMissingOrEmptyInputFails) {
+TEST(PKXMLReader, TooShortMissingOrEmptyInputFails) {
     TempFolder dir;
     writeTestFile(dir / "empty.xml", "");
     writeTestFile(dir / "one.xml", "<");
@@ -287,7 +287,7 @@ TEST(XmlReader, TooShortMissingOrEmptyInputFails) {
     EXPECT_FALSE(xml.LoadFromFile(dir / "good.xml", 3)) << "larger than the limit";
 }
 
-TEST(XmlReader, BoundsNestingDepth) {
+TEST(PKXMLReader, BoundsNestingDepth) {
     const auto nested = [](std::size_t depth) {
         std::string text;
         for (std::size_t i = 0; i < depth; ++i) {
@@ -308,7 +308,7 @@ TEST(XmlReader, BoundsNestingDepth) {
     EXPECT_EQ(depth, MaxXmlNesting);
 }
 
-TEST(XmlTree, DestroysAndWritesDeepTreesWithoutRecursion) {
+TEST(PKXMLTree, DestroysAndWritesDeepTreesWithoutRecursion) {
     TpkXML xml;
     TpkXMLNode* node = xml.Root.get();
     for (int i = 0; i < 200'000; ++i) {
@@ -321,7 +321,7 @@ TEST(XmlTree, DestroysAndWritesDeepTreesWithoutRecursion) {
     EXPECT_EQ(xml.Root->ChildCount(), 0);
 }
 
-TEST(XmlReader, ParsesLongRunsInLinearTime) {
+TEST(PKXMLReader, ParsesLongRunsInLinearTime) {
     const std::size_t size = std::size_t{4} << 20;
     const std::string run(size, 'x');
     std::string ampersands;
@@ -357,7 +357,7 @@ TEST(XmlReader, ParsesLongRunsInLinearTime) {
     }
 }
 
-TEST(XmlTree, FindChildIgnoresCaseAndAppendsWhenAsked) {
+TEST(PKXMLTree, FindChildIgnoresCaseAndAppendsWhenAsked) {
     TpkXML xml;
     EXPECT_EQ(xml.FindNode(u"Plansza", false), nullptr);
     TpkXMLNode* board = xml.FindNode(u"Plansza", true);
@@ -381,7 +381,7 @@ TEST(XmlTree, FindChildIgnoresCaseAndAppendsWhenAsked) {
     EXPECT_EQ(board->Attrs.Item(1), nullptr);
 }
 
-TEST(XmlText, ReplaceAllNoCase) {
+TEST(PKXMLText, ReplaceAllNoCase) {
     struct Case {
         std::u16string text, pattern, replacement, expected;
     };
@@ -405,7 +405,7 @@ TEST(XmlText, ReplaceAllNoCase) {
 }
 
 // Escaping and unescaping are four ReplaceAllNoCase passes each, in a fixed order.
-TEST(XmlText, EscapingEqualsTheFourReplacementsInOrder) {
+TEST(PKXMLText, EscapingEqualsTheFourReplacementsInOrder) {
     const std::u16string alphabet = u"&;qQuUoOtTgGlLaAmMpP<>\"'x?\u0105\u0104\u4E2D\xD83D\xDE00";
     std::mt19937 random(7);
     for (int round = 0; round < 20000; ++round) {
@@ -427,7 +427,7 @@ TEST(XmlText, EscapingEqualsTheFourReplacementsInOrder) {
     }
 }
 
-TEST(XmlFile, SavesAtomicallyAndReportsFailure) {
+TEST(PKXMLFile, SavesAtomicallyAndReportsFailure) {
     TempFolder dir;
     TpkXML xml;
     AddElement(*xml.Root, u"a", u"1");

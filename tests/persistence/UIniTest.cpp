@@ -41,7 +41,7 @@ std::vector<std::string> decryptedLines(const std::string& text) {
 }
 
 // A home and a config folder of its own for each test.
-class SettingsFileTest : public ::testing::Test {
+class UIni : public ::testing::Test {
 protected:
     TempFolder m_root;
     std::string m_home = m_root / "home";
@@ -61,7 +61,7 @@ protected:
     std::string defaultFile() const { return encryptedLines({"Zgadulator", "6", "6", "False"}); }
 };
 
-TEST_F(SettingsFileTest, FirstStartCreatesBothFoldersAndWritesTheDefaults) {
+TEST_F(UIni, FirstStartCreatesBothFoldersAndWritesTheDefaults) {
     GameSettings settings{8, 8, true};
     InitSettings(settings, m_folders);
 
@@ -76,7 +76,7 @@ TEST_F(SettingsFileTest, FirstStartCreatesBothFoldersAndWritesTheDefaults) {
     EXPECT_EQ(text->size(), 24u + 12 + 12 + 12 + 4 * 2);
 }
 
-TEST_F(SettingsFileTest, MissingConfigFolderIsCreatedToo) {
+TEST_F(UIni, MissingConfigFolderIsCreatedToo) {
     GameSettings settings;
     InitSettings(settings, {m_root / "fresh/.config", m_home});
     EXPECT_EQ(readTestFile(m_root / "fresh/.config/Tervik/Zgadulator/Zgadulator.ini"),
@@ -86,7 +86,7 @@ TEST_F(SettingsFileTest, MissingConfigFolderIsCreatedToo) {
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
-TEST_F(SettingsFileTest, ReadingFileContents) {
+TEST_F(UIni, ReadingFileContents) {
     const std::string good = encryptedLines({"Zgadulator", "8", "5", "True"});
     struct Case {
         const char* name;
@@ -148,7 +148,7 @@ TEST_F(SettingsFileTest, ReadingFileContents) {
     }
 }
 
-TEST_F(SettingsFileTest, StoredSettingsDecryptToTheFourValues) {
+TEST_F(UIni, StoredSettingsDecryptToTheFourValues) {
     GameSettings settings;
     InitSettings(settings, m_folders);
     settings = {5, 8, true};  // 5 fields, 8 colours, repeats
@@ -162,7 +162,7 @@ TEST_F(SettingsFileTest, StoredSettingsDecryptToTheFourValues) {
     EXPECT_EQ(reread, settings);
 }
 
-TEST_F(SettingsFileTest, ExtraLinesAreLostAtTheNextWrite) {
+TEST_F(UIni, ExtraLinesAreLostAtTheNextWrite) {
     writeSettingsFile(encryptedLines({"Zgadulator", "8", "5", "True", "extra", "more"}));
     GameSettings settings;
     InitSettings(settings, m_folders);
@@ -170,7 +170,7 @@ TEST_F(SettingsFileTest, ExtraLinesAreLostAtTheNextWrite) {
     EXPECT_EQ(readTestFile(m_file), encryptedLines({"Zgadulator", "8", "5", "True"}));
 }
 
-TEST_F(SettingsFileTest, TervikBeingAFileMakesEveryWriteFailQuietly) {
+TEST_F(UIni, TervikBeingAFileMakesEveryWriteFailQuietly) {
     writeTestFile(m_config + "/Tervik", "someone else's file");
     GameSettings settings{8, 8, true};
     InitSettings(settings, m_folders);
@@ -183,7 +183,7 @@ TEST_F(SettingsFileTest, TervikBeingAFileMakesEveryWriteFailQuietly) {
     EXPECT_EQ(readTestFile(m_config + "/Tervik"), "someone else's file");
 }
 
-TEST_F(SettingsFileTest, UnreadableFileKeepsTheSettingsInForceAndIsLeftAlone) {
+TEST_F(UIni, UnreadableFileKeepsTheSettingsInForceAndIsLeftAlone) {
     struct Case {
         const char* name;
         std::string file;
@@ -208,7 +208,7 @@ TEST_F(SettingsFileTest, UnreadableFileKeepsTheSettingsInForceAndIsLeftAlone) {
     EXPECT_EQ(settings, (GameSettings{5, 8, true}));
 }
 
-TEST_F(SettingsFileTest, AFolderInPlaceOfTheFileIsNotReplaced) {
+TEST_F(UIni, AFolderInPlaceOfTheFileIsNotReplaced) {
     ASSERT_TRUE(CreateDirectoryPath(m_file));
     writeTestFile(m_file + "/inside", "kept");
     GameSettings settings{5, 8, true};
@@ -217,7 +217,7 @@ TEST_F(SettingsFileTest, AFolderInPlaceOfTheFileIsNotReplaced) {
     EXPECT_EQ(readTestFile(m_file + "/inside"), "kept");
 }
 
-TEST_F(SettingsFileTest, ExistingTervikFolderIsLeftAlone) {
+TEST_F(UIni, ExistingTervikFolderIsLeftAlone) {
     ASSERT_EQ(mkdir((m_config + "/Tervik").c_str(), 0750), 0);
     writeTestFile(m_config + "/Tervik/Other.ini", "other program");
     GameSettings settings;
@@ -228,7 +228,7 @@ TEST_F(SettingsFileTest, ExistingTervikFolderIsLeftAlone) {
     EXPECT_EQ(info.st_mode & 0777, 0750u);
 }
 
-TEST(SettingsText, FailureChangesNothing) {
+TEST(UIniText, FailureChangesNothing) {
     const std::string texts[] = {
         "",
         encryptedLines({"Other", "4", "4", "True"}),

@@ -56,7 +56,7 @@ int piHexDigit(int position) {
     return static_cast<int>(16 * x);
 }
 
-TEST(PhraseDigest, KnownVectors) {
+TEST(UKodowaniePhraseDigest, KnownVectors) {
     EXPECT_EQ(digest("abc", 16),
               (std::vector<std::uint8_t>{0x2A, 0xA1, 0x7B, 0xAA, 0x76, 0xA4, 0xC4, 0xCD, 0x4B, 0x73,
                                          0xA5, 0xF9, 0x34, 0xB4, 0xCC, 0x1A}));
@@ -64,7 +64,7 @@ TEST(PhraseDigest, KnownVectors) {
               (std::vector<std::uint8_t>{0x0C, 0xB7, 0x4F, 0xF7, 0x3A, 0x8F, 0x99, 0xB2}));
 }
 
-TEST(PhraseDigest, ShorterDigestsArePrefixesAndLengthIsCapped) {
+TEST(UKodowaniePhraseDigest, ShorterDigestsArePrefixesAndLengthIsCapped) {
     const std::vector<std::uint8_t> full = digest(PassPhrase, 256);
     ASSERT_EQ(full.size(), 256u);
     for (const std::size_t n : {1u, 8u, 15u, 16u, 17u, 100u}) {
@@ -83,14 +83,14 @@ TEST(PhraseDigest, ShorterDigestsArePrefixesAndLengthIsCapped) {
     }
 }
 
-TEST(PhraseDigest, StartsFromPisHexadecimalFraction) {
+TEST(UKodowaniePhraseDigest, StartsFromPisHexadecimalFraction) {
     for (int i = 0; i < 256; ++i) {
         const int expected = piHexDigit(2 * i) << 4 | piHexDigit(2 * i + 1);
         ASSERT_EQ(PiFractionBytes[static_cast<std::size_t>(i)], expected) << "byte " << i;
     }
 }
 
-TEST(DigestCipher, DecryptionUndoesEncryptionAndRoundsAreClamped) {
+TEST(UKodowanieDigestCipher, DecryptionUndoesEncryptionAndRoundsAreClamped) {
     std::array<std::uint8_t, 16> key{};
     std::array<std::uint8_t, 16> plain{};
     for (std::uint8_t i = 0; i < 16; ++i) {
@@ -117,7 +117,7 @@ TEST(DigestCipher, DecryptionUndoesEncryptionAndRoundsAreClamped) {
     }
 }
 
-TEST(MaskTransform, IsItsOwnInverseAndXorsLittleEndianHalves) {
+TEST(UKodowanieMaskTransform, IsItsOwnInverseAndXorsLittleEndianHalves) {
     const std::array<std::uint8_t, 16> key = {1, 2,  3,  4,  5,  6,  7,  8,
                                               9, 10, 11, 12, 13, 14, 15, 16};
     const MaskTransform mask(key);
@@ -140,7 +140,7 @@ TEST(MaskTransform, IsItsOwnInverseAndXorsLittleEndianHalves) {
     EXPECT_NE(other.maskLeft(), mask.maskLeft());
 }
 
-TEST(Base64, EncodesTheStandardVectors) {
+TEST(UKodowanieBase64, EncodesTheStandardVectors) {
     struct Case {
         std::string bytes;
         std::string text;
@@ -165,7 +165,7 @@ TEST(Base64, EncodesTheStandardVectors) {
     EXPECT_EQ(decodedOrFail(text), bytes);
 }
 
-TEST(Base64, DecodingAcceptsAndRefuses) {
+TEST(UKodowanieBase64, DecodingAcceptsAndRefuses) {
     struct Case {
         const char* name;
         std::string text;
@@ -197,7 +197,7 @@ TEST(Base64, DecodingAcceptsAndRefuses) {
     }
 }
 
-TEST(EncryptString, LengthsAndPadding) {
+TEST(UKodowanieEncryptString, LengthsAndPadding) {
     struct Case {
         std::size_t textLength;
         std::size_t encryptedLength;
@@ -221,7 +221,7 @@ TEST(EncryptString, LengthsAndPadding) {
     EXPECT_EQ(EncryptString("False").size(), 12u);
 }
 
-TEST(EncryptString, DeterministicRoundTripOfEveryByte) {
+TEST(UKodowanieEncryptString, DeterministicRoundTripOfEveryByte) {
     const std::string bytes = allBytes();
     EXPECT_EQ(EncryptString(bytes), EncryptString(bytes));
     EXPECT_EQ(DecryptString(EncryptString(bytes)), bytes);
@@ -236,7 +236,7 @@ TEST(EncryptString, DeterministicRoundTripOfEveryByte) {
 }
 
 // The stored files hold these characters; a change here makes every existing file unreadable.
-TEST(EncryptString, StoredFormatIsStable) {
+TEST(UKodowanieEncryptString, StoredFormatIsStable) {
     const std::string zeros(8, '\0');
     const MaskTransform mask([] {
         std::array<std::uint8_t, 16> key{};
@@ -251,7 +251,7 @@ TEST(EncryptString, StoredFormatIsStable) {
     EXPECT_EQ(EncryptString("Zgadulator"), "ToabApl354p7k/pm7BuG/A==");
 }
 
-TEST(EncryptString, EachEncryptedByteDependsOnlyOnItsTextByte) {
+TEST(UKodowanieEncryptString, EachEncryptedByteDependsOnlyOnItsTextByte) {
     const std::string a = "Glowolamacz 2.0!";  // two whole blocks and an empty final block
     for (std::size_t i = 0; i < a.size(); ++i) {
         std::string b = a;
@@ -265,7 +265,7 @@ TEST(EncryptString, EachEncryptedByteDependsOnlyOnItsTextByte) {
     }
 }
 
-TEST(DecryptString, FailuresGiveTheEmptyText) {
+TEST(UKodowanieDecryptString, FailuresGiveTheEmptyText) {
     const std::string good = EncryptString("Zgadulator");
     const MaskTransform mask([] {
         std::array<std::uint8_t, 16> key{};
@@ -301,14 +301,14 @@ TEST(DecryptString, FailuresGiveTheEmptyText) {
     }
 }
 
-TEST(DecryptString, BytesAfterTheFinalBlockAreIgnored) {
+TEST(UKodowanieDecryptString, BytesAfterTheFinalBlockAreIgnored) {
     const std::string encrypted = EncryptString("6");
     EXPECT_EQ(DecryptString(encrypted + "AAAA"), "6");
     EXPECT_EQ(DecryptString(encrypted + "AAAAAAA="), "6");
     EXPECT_EQ(DecryptString(EncryptString("Zgadulator") + "QUJD"), "Zgadulator");
 }
 
-TEST(EncryptWithType, OtherTypes) {
+TEST(UKodowanieEncryptWithType, OtherTypes) {
     for (int type = 2; type <= 255; ++type) {
         const auto t = static_cast<std::uint8_t>(type);
         EXPECT_EQ(EncryptWithType("text", t, PassPhrase), "") << type;
@@ -327,7 +327,7 @@ TEST(EncryptWithType, OtherTypes) {
     EXPECT_EQ(DecryptWithType(EncryptWithType("abc", 0, "other"), 0, "other"), "abc");
 }
 
-TEST(CbcFraming, ChainsTheBlocks) {
+TEST(UKodowanieCbcFraming, ChainsTheBlocks) {
     const std::array<std::uint8_t, 16> key{};
     const MaskTransform mask(key);
     const std::array<std::uint8_t, 8> seed = {1, 2, 3, 4, 5, 6, 7, 8};

@@ -15,6 +15,7 @@
 
 #include "persistence/PKXML.h"
 #include "persistence/UKodowanie.h"
+#include "tests/support/Rows.h"
 #include "tests/support/TempFolder.h"
 
 // Readable failure messages: rows as their file text.
@@ -28,21 +29,12 @@ void PrintTo(const GameSettings& s, std::ostream* out) {
 
 namespace {
 
-PegRow Row(std::initializer_list<int> colours) {
-    PegRow row;
-    int slot = 1;
-    for (const int colour : colours) {
-        row[slot++].colour = colour;
-    }
-    return row;
-}
-
 // Fields 4, colours 6, repeats; hidden 3 1 6 2; rows 1 2 3 4 and 5 6 (the one being filled).
 GameState WorkedExample() {
     GameState state;
     state.settings = {4, 6, true};
-    state.hiddenRow = Row({3, 1, 6, 2});
-    state.plansza = {Row({1, 2, 3, 4}), Row({5, 6})};
+    state.hiddenRow = MakeRow({3, 1, 6, 2});
+    state.plansza = {MakeRow({1, 2, 3, 4}), MakeRow({5, 6})};
     state.currentRow = 2;
     state.currentField = 3;
     state.inProgress = true;
@@ -66,9 +58,10 @@ const char WorkedExampleFile[] =
 GameState Untouched() {
     GameState state;
     state.settings = {8, 8, true};
-    state.hiddenRow = Row({8, 7, 6, 5, 4, 3, 2, 1});
+    state.hiddenRow = MakeRow({8, 7, 6, 5, 4, 3, 2, 1});
     state.hiddenRow[1].matched = 1;
-    state.plansza = {Row({1, 1, 1, 1, 1, 1, 1, 1}), Row({2, 2, 2, 2, 2, 2, 2, 2}), Row({3})};
+    state.plansza = {MakeRow({1, 1, 1, 1, 1, 1, 1, 1}), MakeRow({2, 2, 2, 2, 2, 2, 2, 2}),
+                     MakeRow({3})};
     state.plansza[0][2].matched = 1;
     state.currentRow = 3;
     state.currentField = 2;
@@ -136,7 +129,7 @@ Elements Changed(Elements elements, const Changes& changes) {
     return elements;
 }
 
-class BoardFileTest : public ::testing::Test {
+class UZapis : public ::testing::Test {
 protected:
     void SetUp() override { SetEncryptValues(true); }
     void TearDown() override { SetEncryptValues(true); }
@@ -144,7 +137,7 @@ protected:
     TempFolder dir;
 };
 
-TEST_F(BoardFileTest, WritesTheWorkedExampleByteForByte) {
+TEST_F(UZapis, WritesTheWorkedExampleByteForByte) {
     SetEncryptValues(false);
     const std::string path = dir / "game.txv";
     ASSERT_TRUE(SaveGame(path, WorkedExample(), "21:07:45"));
@@ -156,7 +149,7 @@ TEST_F(BoardFileTest, WritesTheWorkedExampleByteForByte) {
     EXPECT_FALSE(GetEncryptValues()) << "saving only reads the flag";
 }
 
-TEST_F(BoardFileTest, ReadsTheWorkedExample) {
+TEST_F(UZapis, ReadsTheWorkedExample) {
     const std::string path = dir / "game.txv";
     writeTestFile(path, WorkedExampleFile);
     GameState state = Untouched();
@@ -169,7 +162,7 @@ TEST_F(BoardFileTest, ReadsTheWorkedExample) {
     EXPECT_EQ(state.currentField, 1);
 }
 
-TEST_F(BoardFileTest, EncryptedFileHoldsEveryValueEncrypted) {
+TEST_F(UZapis, EncryptedFileHoldsEveryValueEncrypted) {
     const std::string path = dir / "game.txv";
     ASSERT_TRUE(SaveGame(path, WorkedExample(), "21:07:45"));
     const Elements encrypted = Changed(WorkedExampleElements(), {{"Code", "True"}});
@@ -196,7 +189,7 @@ TEST_F(BoardFileTest, EncryptedFileHoldsEveryValueEncrypted) {
     EXPECT_EQ(state.plansza, WorkedExample().plansza);
 }
 
-TEST_F(BoardFileTest, TheFlagFollowsTheLastFileContinued) {
+TEST_F(UZapis, TheFlagFollowsTheLastFileContinued) {
     const std::string plain = dir / "plain.txv";
     const std::string encrypted = dir / "encrypted.txv";
     const std::string out = dir / "out.txv";
@@ -216,7 +209,7 @@ TEST_F(BoardFileTest, TheFlagFollowsTheLastFileContinued) {
     EXPECT_FALSE(GetEncryptValues()) << "a missing file has no \"Code\": plain";
 }
 
-TEST_F(BoardFileTest, AcceptsTheDocumentedVariants) {
+TEST_F(UZapis, AcceptsTheDocumentedVariants) {
     struct Case {
         const char* name;
         std::string file;
@@ -227,19 +220,19 @@ TEST_F(BoardFileTest, AcceptsTheDocumentedVariants) {
     GameState longRows = WorkedExample();
     GameState fiveFields = WorkedExample();
     fiveFields.settings = {5, 4, true};
-    fiveFields.hiddenRow = Row({3, 1, 4, 2, 2});
-    fiveFields.plansza = {Row({1, 2, 3, 4, 1}), Row({4, 1})};
+    fiveFields.hiddenRow = MakeRow({3, 1, 4, 2, 2});
+    fiveFields.plansza = {MakeRow({1, 2, 3, 4, 1}), MakeRow({4, 1})};
     GameState twelveRows = WorkedExample();
-    twelveRows.plansza = {Row({1, 2, 3, 4})};
+    twelveRows.plansza = {MakeRow({1, 2, 3, 4})};
     Elements twelve = Changed(WorkedExampleElements(), {{"Il", "12"}, {"Pr1", "56120000"}});
     for (int i = 1; i < 12; ++i) {
-        twelveRows.plansza.push_back(i < 11 ? Row({5, 6, 1, 2}) : Row({}));
+        twelveRows.plansza.push_back(i < 11 ? MakeRow({5, 6, 1, 2}) : MakeRow({}));
         if (i > 1) {
             twelve.emplace_back("Pr" + std::to_string(i), i < 11 ? "56120000" : "00000000");
         }
     }
     GameState lastRowComplete = WorkedExample();
-    lastRowComplete.plansza[1] = Row({5, 6, 5, 6});
+    lastRowComplete.plansza[1] = MakeRow({5, 6, 5, 6});
 
     const auto plain = [](const Changes& changes) {
         return BoardFile(Changed(WorkedExampleElements(), changes), false);
@@ -306,7 +299,7 @@ TEST_F(BoardFileTest, AcceptsTheDocumentedVariants) {
     }
 }
 
-TEST_F(BoardFileTest, RefusesBadPlainFilesAndKeepsTheGame) {
+TEST_F(UZapis, RefusesBadPlainFilesAndKeepsTheGame) {
     struct Case {
         const char* name;
         Changes changes;
@@ -363,7 +356,7 @@ TEST_F(BoardFileTest, RefusesBadPlainFilesAndKeepsTheGame) {
     }
 }
 
-TEST_F(BoardFileTest, EncryptedFilesNeedTheirCode) {
+TEST_F(UZapis, EncryptedFilesNeedTheirCode) {
     struct Case {
         const char* name;
         std::string file;
@@ -406,7 +399,7 @@ TEST_F(BoardFileTest, EncryptedFilesNeedTheirCode) {
     }
 }
 
-TEST_F(BoardFileTest, RefusesDamagedFilesAndKeepsTheGame) {
+TEST_F(UZapis, RefusesDamagedFilesAndKeepsTheGame) {
     // Every cut before the end of the last value a game needs is refused: it loses a value or
     // breaks a tag. (A cut just after that value only loses end tags, which the reader allows.)
     const std::string plain = WorkedExampleFile;
@@ -460,7 +453,7 @@ TEST_F(BoardFileTest, RefusesDamagedFilesAndKeepsTheGame) {
     }
 }
 
-TEST_F(BoardFileTest, RefusesHugeAndMissingFilesWithoutReadingThem) {
+TEST_F(UZapis, RefusesHugeAndMissingFilesWithoutReadingThem) {
     const std::string huge = dir / "huge.txv";
     writeTestFile(huge, WorkedExampleFile);
     std::filesystem::resize_file(huge, 100'000'000);  // sparse: the test stays fast
@@ -494,7 +487,7 @@ TEST_F(BoardFileTest, RefusesHugeAndMissingFilesWithoutReadingThem) {
     EXPECT_TRUE(LoadGame(largest, state));
 }
 
-TEST_F(BoardFileTest, RandomGamesSurviveBothKindsOfFile) {
+TEST_F(UZapis, RandomGamesSurviveBothKindsOfFile) {
     std::mt19937 random(2024);
     const auto pick = [&](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
@@ -530,7 +523,7 @@ TEST_F(BoardFileTest, RandomGamesSurviveBothKindsOfFile) {
     }
 }
 
-TEST_F(BoardFileTest, FailedSaveLeavesTheOldFile) {
+TEST_F(UZapis, FailedSaveLeavesTheOldFile) {
     const std::string path = dir / "game.txv";
     writeTestFile(path, "old game");
     writeTestFile(dir / "plain-file", "x");
@@ -539,7 +532,7 @@ TEST_F(BoardFileTest, FailedSaveLeavesTheOldFile) {
     GameState noRows = WorkedExample();
     noRows.plansza.clear();
     GameState thirteenRows = WorkedExample();
-    thirteenRows.plansza.resize(13, Row({1, 2, 3, 4}));
+    thirteenRows.plansza.resize(13, MakeRow({1, 2, 3, 4}));
     GameState badColour = WorkedExample();
     badColour.hiddenRow[2].colour = 12;
     GameState badSettings = WorkedExample();
@@ -562,7 +555,7 @@ TEST_F(BoardFileTest, FailedSaveLeavesTheOldFile) {
     EXPECT_EQ(entriesIn(dir.path()), 2u) << "no temporary file is left behind";
 }
 
-TEST(BoardValues, IntegerConversion) {
+TEST(UZapisValues, IntegerConversion) {
     struct Case {
         const char* text;
         std::optional<std::int32_t> value;
@@ -608,8 +601,8 @@ TEST(BoardValues, IntegerConversion) {
     }
 }
 
-TEST(BoardValues, RowTexts) {
-    PegRow row = Row({3, 1, 4, 5, 2});
+TEST(UZapisValues, RowTexts) {
+    PegRow row = MakeRow({3, 1, 4, 5, 2});
     EXPECT_EQ(RowToText(row), "31452000");
     EXPECT_EQ(RowToText(PegRow{}), "00000000");
 
@@ -625,7 +618,7 @@ TEST(BoardValues, RowTexts) {
         {"", false, "87654321"},
     };
     for (const Case& c : cases) {
-        PegRow target = Row({8, 7, 6, 5, 4, 3, 2, 1});
+        PegRow target = MakeRow({8, 7, 6, 5, 4, 3, 2, 1});
         for (int slot = 1; slot <= SlotsPerRow; ++slot) {
             target[slot].matched = 1;
         }
@@ -639,7 +632,7 @@ TEST(BoardValues, RowTexts) {
     }
 }
 
-TEST(BoardValues, ElementsAreFoundOrMadeBelowPlansza) {
+TEST(UZapisValues, ElementsAreFoundOrMadeBelowPlansza) {
     TpkXML document;
     EXPECT_EQ(GetBoardValue(document, "Pz"), "") << "missing: empty, and created";
     ASSERT_NE(document.FindNode(u"Plansza", false), nullptr);

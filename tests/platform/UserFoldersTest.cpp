@@ -11,7 +11,7 @@
 namespace {
 
 // HOME and XDG_CONFIG_HOME inside a temporary folder for one test.
-class UserFoldersTest : public ::testing::Test {
+class UserFolders : public ::testing::Test {
 protected:
     TempFolder m_root;
     std::string m_home = m_root / "home";
@@ -22,7 +22,7 @@ protected:
     void makeFolder(const std::string& path) { ASSERT_EQ(mkdir(path.c_str(), 0700), 0); }
 };
 
-TEST_F(UserFoldersTest, AppDataFollowsXdgConfigHome) {
+TEST_F(UserFolders, AppDataFollowsXdgConfigHome) {
     struct Case {
         const char* name;
         std::optional<std::string> config;
@@ -41,7 +41,7 @@ TEST_F(UserFoldersTest, AppDataFollowsXdgConfigHome) {
     }
 }
 
-TEST_F(UserFoldersTest, DocumentsFromUserDirsOrDefault) {
+TEST_F(UserFolders, DocumentsFromUserDirsOrDefault) {
     const std::string config = m_root / "config";
     makeFolder(config);
     makeFolder(m_home + "/Dokumenty");
@@ -84,7 +84,7 @@ TEST_F(UserFoldersTest, DocumentsFromUserDirsOrDefault) {
     EXPECT_EQ(DocumentsFolder(), m_home + "/Documents");
 }
 
-TEST_F(UserFoldersTest, UserDirsAreReadFromTheDefaultConfigFolder) {
+TEST_F(UserFolders, UserDirsAreReadFromTheDefaultConfigFolder) {
     makeFolder(m_home + "/.config");
     makeFolder(m_home + "/Dokumenty");
     writeTestFile(m_home + "/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n");

@@ -18,15 +18,11 @@
 #include "platform/qt/Jpeg.h"
 #include "platform/qt/Resources.h"
 #include "tests/support/ModalWatcher.h"
+#include "tests/support/Pictures.h"
 
 namespace {
 
 using Action = std::function<void(QWidget* box)>;
-
-QImage picture(const char* name) {
-    const auto bytes = ResourceBytes(name);
-    return bytes ? DecodeJpeg(*bytes) : QImage();
-}
 
 SkinControl* control(QWidget* box, const char* name) {
     return box->findChild<SkinControl*>(QString::fromLatin1(name));
@@ -61,13 +57,13 @@ Action selected(MessageAnswer button) {
                 continue;
             }
             const bool isSelected = b == button;
-            EXPECT_TRUE(image->picture() == picture(isSelected ? akt[b] : plain[b]))
+            EXPECT_TRUE(image->picture() == EmbeddedPicture(isSelected ? akt[b] : plain[b]))
                 << images[b] << (isSelected ? " should be selected" : " should be plain");
         }
     };
 }
 
-class WarningTest : public ::testing::Test {
+class UWarning : public ::testing::Test {
 protected:
     TFWarning box;
 
@@ -88,7 +84,7 @@ protected:
     }
 };
 
-TEST_F(WarningTest, AnswersKeysAndClicks) {
+TEST_F(UWarning, AnswersKeysAndClicks) {
     struct Case {
         const char* name;
         MessageKind kind;
@@ -175,7 +171,7 @@ TEST_F(WarningTest, AnswersKeysAndClicks) {
     }
 }
 
-TEST_F(WarningTest, ShowsTheButtonsOfItsKindAndTheIcon) {
+TEST_F(UWarning, ShowsTheButtonsOfItsKindAndTheIcon) {
     struct Case {
         MessageKind kind;
         MessageIcon icon;
@@ -197,8 +193,8 @@ TEST_F(WarningTest, ShowsTheButtonsOfItsKindAndTheIcon) {
             EXPECT_EQ(!shown->findChild<QWidget*>("PButNie")->isHidden(), c.question);
             EXPECT_EQ(!shown->findChild<QWidget*>("PButAnuluj")->isHidden(), c.question);
             EXPECT_EQ(!shown->findChild<QWidget*>("pButZamknij")->isHidden(), !c.question);
-            EXPECT_TRUE(control(shown, "ImIkona")->picture() == picture(c.iconPicture));
-            EXPECT_TRUE(control(shown, "ImWarning")->picture() == picture("oknowarning"));
+            EXPECT_TRUE(control(shown, "ImIkona")->picture() == EmbeddedPicture(c.iconPicture));
+            EXPECT_TRUE(control(shown, "ImWarning")->picture() == EmbeddedPicture("oknowarning"));
             EXPECT_TRUE(shown->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
             shown->windowHandle()->close();
         });
@@ -221,7 +217,7 @@ std::vector<int> inkedRows(QLabel* label) {
     return rows;
 }
 
-TEST_F(WarningTest, CarriageReturnBreaksTheLineAndLongTextWraps) {
+TEST_F(UWarning, CarriageReturnBreaksTheLineAndLongTextWraps) {
     struct Case {
         QString text;
         bool twoLines;
@@ -251,7 +247,7 @@ TEST_F(WarningTest, CarriageReturnBreaksTheLineAndLongTextWraps) {
     }
 }
 
-TEST_F(WarningTest, CentredFirstThenWhereItWasDragged) {
+TEST_F(UWarning, CentredFirstThenWhereItWasDragged) {
     const QRect screen = AvailableScreenGeometry(nullptr);
     const QPoint centred(screen.left() + (screen.width() - 350) / 2,
                          screen.top() + (screen.height() - 150) / 2);
@@ -283,14 +279,14 @@ TEST_F(WarningTest, CentredFirstThenWhereItWasDragged) {
     EXPECT_EQ(secondAt, centred + QPoint(40, -20));
 }
 
-TEST(WarningWithoutBox, AnswersNieAtOnce) {
+TEST(UWarningWithoutBox, AnswersNieAtOnce) {
     warning::messageResult = AnswerTak;
     warning::ShowMessageBox(QuestionBox, InfoIcon, "Tekst");
     EXPECT_EQ(warning::messageResult, AnswerNie);
 }
 
 // Tab and Shift+Tab move the focus nowhere while the box exists, in any window.
-TEST(TabRule, TabMovesNoFocusAnywhere) {
+TEST(UWarningTabRule, TabMovesNoFocusAnywhere) {
     struct Case {
         const char* name;
         bool withBox;

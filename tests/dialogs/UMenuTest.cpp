@@ -48,7 +48,7 @@ private:
     }
 };
 
-class MenuTest : public ::testing::Test {
+class UMenu : public ::testing::Test {
 protected:
     RecordingHost host;
     TFMenu menu{host};
@@ -68,7 +68,7 @@ protected:
     static QColor textColour(QLabel* item) { return item->palette().color(QPalette::WindowText); }
 };
 
-TEST_F(MenuTest, OpensUnderTheClickedWordAndSwitchesPanels) {
+TEST_F(UMenu, OpensUnderTheClickedWordAndSwitchesPanels) {
     struct Case {
         DropDownMenu which;
         QPoint expected;
@@ -92,21 +92,21 @@ TEST_F(MenuTest, OpensUnderTheClickedWordAndSwitchesPanels) {
     }
 }
 
-TEST_F(MenuTest, OtherMenuNumbersOpenNothing) {
+TEST_F(UMenu, OtherMenuNumbersOpenNothing) {
     for (int which : {0, 3}) {
         menu::OpenDropDown(static_cast<DropDownMenu>(which));
         EXPECT_FALSE(menu.isVisible()) << which;
     }
 }
 
-TEST_F(MenuTest, FollowsTheMainWindowWhenItMoves) {
+TEST_F(UMenu, FollowsTheMainWindowWhenItMoves) {
     menu::OpenDropDown(GameMenu);
     host.position = {300, 200};
     menu::OpenDropDown(GameMenu);
     EXPECT_EQ(menu.pos(), QPoint(362, 279));
 }
 
-TEST_F(MenuTest, CaptionsAndFont) {
+TEST_F(UMenu, CaptionsAndFont) {
     // The pictures and the font are set up when a menu first opens, not at start-up.
     menu::OpenDropDown(HelpMenu);
     struct Case {
@@ -146,7 +146,7 @@ TEST_F(MenuTest, CaptionsAndFont) {
     }
 }
 
-TEST_F(MenuTest, HoverColoursOneItemAndThePictureResetsThem) {
+TEST_F(UMenu, HoverColoursOneItemAndThePictureResetsThem) {
     menu::OpenDropDown(GameMenu);
     const char* items[] = {"LNowaGra", "LKontynuacja", "LZapisGry", "LZamknij"};
     auto expectHovered = [&](const char* hovered) {
@@ -181,7 +181,7 @@ TEST_F(MenuTest, HoverColoursOneItemAndThePictureResetsThem) {
     EXPECT_EQ(textColour(label("LAbout")), MenuHoverColour);
 }
 
-TEST_F(MenuTest, ItemsCloseTheMenuBeforeTheirCommand) {
+TEST_F(UMenu, ItemsCloseTheMenuBeforeTheirCommand) {
     struct Case {
         DropDownMenu which;
         const char* item;
@@ -203,7 +203,7 @@ TEST_F(MenuTest, ItemsCloseTheMenuBeforeTheirCommand) {
     }
 }
 
-TEST_F(MenuTest, AboutHidesThePlayPanelsOnlyDuringAGame) {
+TEST_F(UMenu, AboutHidesThePlayPanelsOnlyDuringAGame) {
     host.inProgress = true;
     menu::OpenDropDown(HelpMenu);
     click(label("LAbout"));
@@ -216,7 +216,7 @@ TEST_F(MenuTest, AboutHidesThePlayPanelsOnlyDuringAGame) {
     EXPECT_EQ(host.calls, std::vector<std::string>{"About"});
 }
 
-TEST_F(MenuTest, PictureClickClosesSeparatorClickDoesNot) {
+TEST_F(UMenu, PictureClickClosesSeparatorClickDoesNot) {
     menu::OpenDropDown(GameMenu);
     click(label("LKreska4"));
     EXPECT_TRUE(menu.isVisible());
@@ -231,7 +231,7 @@ TEST_F(MenuTest, PictureClickClosesSeparatorClickDoesNot) {
     EXPECT_TRUE(host.calls.empty());
 }
 
-TEST_F(MenuTest, RightButtonOrReleaseOutsideIsNoClick) {
+TEST_F(UMenu, RightButtonOrReleaseOutsideIsNoClick) {
     menu::OpenDropDown(GameMenu);
     QTest::mouseClick(label("LZapisGry"), Qt::RightButton, {}, QPoint(2, 2));
     QTest::mousePress(label("LZamknij"), Qt::LeftButton, {}, QPoint(2, 2));
@@ -240,7 +240,7 @@ TEST_F(MenuTest, RightButtonOrReleaseOutsideIsNoClick) {
     EXPECT_TRUE(host.calls.empty());
 }
 
-TEST_F(MenuTest, KeysInsideTheDropDown) {
+TEST_F(UMenu, KeysInsideTheDropDown) {
     menu::OpenDropDown(GameMenu);
     QTest::keyClick(&menu, Qt::Key_Escape);
     QTest::keyClick(&menu, Qt::Key_A);
@@ -257,7 +257,7 @@ TEST_F(MenuTest, KeysInsideTheDropDown) {
     EXPECT_FALSE(menu.isVisible());
 }
 
-TEST_F(MenuTest, CloseDropDownHidesOnlyWhatIsOpen) {
+TEST_F(UMenu, CloseDropDownHidesOnlyWhatIsOpen) {
     menu::CloseDropDown();
     EXPECT_FALSE(menu.isVisible());
     menu::OpenDropDown(HelpMenu);
@@ -266,7 +266,7 @@ TEST_F(MenuTest, CloseDropDownHidesOnlyWhatIsOpen) {
     EXPECT_TRUE(host.calls.empty());
 }
 
-TEST(MenuWithoutWindow, OpenAndCloseDoNothing) {
+TEST(UMenuWithoutWindow, OpenAndCloseDoNothing) {
     ASSERT_EQ(menu::FMenu, nullptr);
     menu::OpenDropDown(GameMenu);
     menu::CloseDropDown();

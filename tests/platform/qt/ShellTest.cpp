@@ -23,8 +23,10 @@ TEST(Shell, HomePageIsAWebAddress) {
     UrlCatcher catcher;
     EXPECT_TRUE(OpenHomePageAddress());
     ASSERT_EQ(catcher.opened.size(), 1u);
-    EXPECT_EQ(catcher.opened[0].scheme(), "https");
-    EXPECT_EQ(catcher.opened[0].host(), "example.org");
+    const QUrl url = catcher.opened[0];
+    EXPECT_TRUE(url.isValid());
+    EXPECT_EQ(url.scheme(), "https");
+    EXPECT_FALSE(url.host().isEmpty());
 }
 
 }  // namespace

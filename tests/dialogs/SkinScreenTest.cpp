@@ -30,7 +30,7 @@ const Screen screens[] = {
     {"FAbout", "about", about::ShowAboutScreen},
 };
 
-class ScreensTest : public ::testing::Test {
+class SkinScreen : public ::testing::Test {
 protected:
     TFAbout about;
     TFGratulacje gratulacje;
@@ -44,7 +44,7 @@ protected:
     }
 };
 
-TEST_F(ScreensTest, OpenAtTheMainWindowPlus162AndShowTheirPicture) {
+TEST_F(SkinScreen, OpenAtTheMainWindowPlus162AndShowTheirPicture) {
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.windowName);
         for (const QPoint mainAt : {QPoint(200, 100), QPoint(10, 0)}) {
@@ -67,7 +67,7 @@ TEST_F(ScreensTest, OpenAtTheMainWindowPlus162AndShowTheirPicture) {
     }
 }
 
-TEST_F(ScreensTest, KeysAndTheSystemCloseLeaveItOpen) {
+TEST_F(SkinScreen, KeysAndTheSystemCloseLeaveItOpen) {
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.windowName);
         ModalWatcher watcher(3000);
@@ -91,7 +91,7 @@ TEST_F(ScreensTest, KeysAndTheSystemCloseLeaveItOpen) {
     }
 }
 
-TEST(ScreenPlacement, StaysReachableOnTheScreen) {
+TEST(SkinScreenPlacement, StaysReachableOnTheScreen) {
     const QRect screen(0, 0, 1024, 768);
     struct Case {
         QPoint mainWindow;
@@ -112,7 +112,7 @@ TEST(ScreenPlacement, StaysReachableOnTheScreen) {
     EXPECT_EQ(ScreenPosition({1024 + 900, 0}, QRect(1024, 0, 1280, 1024)), QPoint(1900, 162));
 }
 
-TEST(ScreensWithoutWindows, ShowNothing) {
+TEST(SkinScreenWithoutWindows, ShowNothing) {
     QWidget mainWindow;
     gratulacje::ShowWinScreen(&mainWindow);
     kondolencje::ShowLossScreen(&mainWindow);

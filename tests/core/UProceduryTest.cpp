@@ -1,31 +1,18 @@
-// The rules: settings validity, row operations, the random source and draws, scoring, and the
-// board arithmetic the flow relies on.
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rules: the random source, drawing the hidden row, a complete row, and scoring.
+#include "core/UProcedury.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <vector>
 
-#include "core/BoardGeometry.h"
 #include "core/GameState.h"
-#include "core/UProcedury.h"
+#include "tests/support/Rows.h"
 
 namespace {
-
-PegRow MakeRow(const std::vector<int>& colours) {
-    PegRow row;
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        row[static_cast<int>(i) + 1].colour = colours[i];
-    }
-    return row;
-}
-
-std::vector<int> Colours(const PegRow& row, int count) {
-    std::vector<int> out;
-    for (int i = 1; i <= count; ++i) {
-        out.push_back(row[i].colour);
-    }
-    return out;
-}
 
 std::vector<int> Marks(const PegRow& row, int count) {
     std::vector<int> out;
@@ -41,47 +28,7 @@ constexpr std::uint32_t ClockAt(int h, int m, int s, int ms) {
 
 }  // namespace
 
-TEST(SettingsRule, AcceptsOnlyDrawableBoards) {
-    struct Case {
-        int fields, colours;
-        bool repeats, valid;
-    };
-    const Case cases[] = {
-        {4, 4, false, true},  {8, 8, false, true}, {6, 6, false, true}, {5, 8, false, true},
-        {8, 7, false, false},  // without repeats every field needs its own colour
-        {8, 7, true, true},   {8, 4, true, true},  {3, 6, true, false}, {9, 8, true, false},
-        {6, 3, true, false},  {6, 9, true, false}, {0, 0, true, false}, {-6, 6, true, false},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(IsValidSettings(c.fields, c.colours, c.repeats), c.valid)
-            << c.fields << " fields, " << c.colours << " colours, repeats " << c.repeats;
-    }
-}
-
-TEST(GameStateRows, AddAndClearKeepTheirContracts) {
-    GameState state;
-    state.currentField = 3;
-    AddAttemptRow(state);
-    state.row(1)[2].colour = 5;
-    AddAttemptRow(state);
-    EXPECT_EQ(state.currentRow, 2);
-    EXPECT_EQ(state.row(1)[2].colour, 5) << "adding a row must not touch earlier rows";
-    EXPECT_EQ(state.row(2), PegRow{}) << "a new row is all empty";
-    EXPECT_EQ(state.currentField, 3) << "adding a row leaves the cursor alone";
-
-    ClearAttemptRows(state);
-    EXPECT_TRUE(state.plansza.empty());
-    EXPECT_EQ(state.currentRow, 2) << "clearing leaves currentRow as it was";
-    AddAttemptRow(state);
-    EXPECT_EQ(state.currentRow, 1);
-
-    state.hiddenRow = MakeRow({1, 2, 3, 4, 5, 6, 7, 8});
-    state.hiddenRow[3].matched = 1;
-    ClearHiddenRow(state);
-    EXPECT_EQ(state.hiddenRow, PegRow{});
-}
-
-TEST(RandomSource, StepsAreTheLinearCongruentialSequence) {
+TEST(UProceduryRandomSource, StepsAreTheLinearCongruentialSequence) {
     std::uint32_t now = 12345;
     RandomSource random([&] { return now; });
     random.Reseed();
@@ -98,7 +45,7 @@ TEST(RandomSource, StepsAreTheLinearCongruentialSequence) {
     EXPECT_EQ(random.seed(), 1u);
 }
 
-TEST(HiddenRowDraw, FixedClocksGiveFixedRows) {
+TEST(UProceduryHiddenRowDraw, FixedClocksGiveFixedRows) {
     struct Case {
         std::uint32_t clock;
         int fields, colours;
@@ -139,7 +86,7 @@ TEST(HiddenRowDraw, FixedClocksGiveFixedRows) {
     }
 }
 
-TEST(HiddenRowDraw, WithoutRepeatsEveryAllowedBoardGetsDistinctColoursInRange) {
+TEST(UProceduryHiddenRowDraw, WithoutRepeatsEveryAllowedBoardGetsDistinctColoursInRange) {
     for (int fields = MinFieldCount; fields <= MaxFieldCount; ++fields) {
         for (int colours = fields; colours <= MaxColourCount; ++colours) {
             for (std::uint32_t clock = 0; clock < 86'400'000; clock += 86'400'000 / 997) {
@@ -161,7 +108,7 @@ TEST(HiddenRowDraw, WithoutRepeatsEveryAllowedBoardGetsDistinctColoursInRange) {
     }
 }
 
-TEST(HiddenRowDraw, WithRepeatsAllEqualRowsArePossible) {
+TEST(UProceduryHiddenRowDraw, WithRepeatsAllEqualRowsArePossible) {
     struct Case {
         std::uint32_t clock;
         int fields, colours;
@@ -178,7 +125,7 @@ TEST(HiddenRowDraw, WithRepeatsAllEqualRowsArePossible) {
     }
 }
 
-TEST(RowCompleteness, LooksAtTheFieldsInPlayOfTheLastRow) {
+TEST(UProceduryRowCompleteness, LooksAtTheFieldsInPlayOfTheLastRow) {
     GameState state;
     state.settings.fieldCount = 4;
     EXPECT_FALSE(IsLastRowComplete(state)) << "no row at all";
@@ -190,7 +137,7 @@ TEST(RowCompleteness, LooksAtTheFieldsInPlayOfTheLastRow) {
     EXPECT_FALSE(IsLastRowComplete(state));
 }
 
-TEST(Scoring, CountsAndMarksFollowTheTieBreaks) {
+TEST(UProceduryScoring, CountsAndMarksFollowTheTieBreaks) {
     struct Case {
         const char* name;
         int fields;
@@ -256,35 +203,4 @@ TEST(Scoring, CountsAndMarksFollowTheTieBreaks) {
                   std::vector<int>(static_cast<std::size_t>(c.fields), 1))
             << c.name << ": another row's marks are not touched";
     }
-}
-
-TEST(PaletteHitTest, ZonesStartAfterTheLeftMarginAndEndBefore261) {
-    struct Case {
-        int colours, x, colour;
-    };
-    const Case cases[] = {
-        {4, 141, -1}, {4, 142, 1}, {4, 170, 1}, {4, 171, 2}, {4, 260, 4},  {4, 261, -1},
-        {4, 0, -1},   {8, 21, -1}, {8, 22, 1},  {8, 51, 2},  {8, 260, 8},  {8, 261, -1},
-        {8, 280, -1}, {6, 81, -1}, {6, 82, 1},  {6, 231, 6}, {5, 111, -1}, {7, 52, 1},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ColourAtPaletteX(c.colours, c.x), c.colour)
-            << c.colours << " colours, x = " << c.x;
-    }
-}
-
-TEST(BoardArithmetic, FieldPlacesAndHiddenRowText) {
-    EXPECT_EQ(AttemptFieldLeft(4, 1), 160);
-    EXPECT_EQ(AttemptFieldLeft(4, 4), 262);
-    EXPECT_EQ(AttemptFieldLeft(8, 1), 24);
-    EXPECT_EQ(ScoringFieldLeft(4), 447);
-    EXPECT_EQ(ScoringFieldLeft(8), 583);
-    EXPECT_EQ(RowTop(12), 393);
-    EXPECT_EQ(PegTop(12), 395);
-
-    GameState state;
-    state.settings.fieldCount = 5;
-    EXPECT_EQ(HiddenRowText(state), "0 0 0 0 0 ") << "before the first game";
-    state.hiddenRow = MakeRow({3, 1, 4, 1, 5, 9});
-    EXPECT_EQ(HiddenRowText(state), "3 1 4 1 5 ");
 }

@@ -1,12 +1,20 @@
-// The main window with its menus: the drop-down under the menu bar and where it closes, help
-// and home page, the about screen, the settings dialog with the settings file, and saving and
-// continuing a game through the real file dialogs.
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window driven by its controls, keys and menus, as a player would: a new game, pegs
+// from the palette, the check button, a win and a loss with their screens, the hidden-code
+// display, dragging, minimising and closing; then the drop-down under the menu bar and where
+// it closes, help and home page, the about screen, the settings dialog with the settings file,
+// and saving and continuing a game through the real file dialogs.
+#include "board/UGlowny.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 
 #include <filesystem>
 #include <string>
@@ -14,10 +22,13 @@
 
 #include <gtest/gtest.h>
 
-#include "board/UGlowny.h"
+#include "board/UGrafika.h"
 #include "core/BoardGeometry.h"
+#include "core/UProcedury.h"
 #include "dialogs/SkinControls.h"
 #include "dialogs/UAbout.h"
+#include "dialogs/UGratulacje.h"
+#include "dialogs/UKondolencje.h"
 #include "dialogs/UMenu.h"
 #include "dialogs/UUstawienia.h"
 #include "dialogs/UWarning.h"
@@ -25,24 +36,419 @@
 #include "persistence/UKodowanie.h"
 #include "platform/Files.h"
 #include "platform/qt/Shell.h"
-#include "platform/qt/Sound.h"
 #include "tests/support/ModalWatcher.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/RecordingSound.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UrlCatcher.h"
 
 namespace {
 
-class RecordingSound : public SoundPlayer {
+// Remembers the board picture as it was last painted on the screen.
+class PaintWatch : public QObject {
 public:
-    std::vector<std::string> played;
-    void play(std::string_view name) override { played.emplace_back(name); }
+    QImage lastPainted;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            lastPainted = static_cast<SkinControl*>(watched)->picture().copy();
+        }
+        return false;
+    }
 };
 
-// Six fields and six colours: palette zone of colour c, board field f of row r.
+// Six fields and six colours (the defaults): palette zones start after x = 81, 30 px each;
+// attempt field f of row r has its peg at (94 + 34 (f - 1), 21 + 34 (r - 1)).
 constexpr int PaletteX[] = {0, 96, 126, 156, 186, 216, 246};
-QPoint fieldAt(int field, int row) {
-    return {92 + 34 * (field - 1) + 5, 19 + 34 * (row - 1) + 5};
+QPoint pegAt(int field, int row) {
+    return {94 + 34 * (field - 1), 21 + 34 * (row - 1)};
 }
+QPoint fieldAt(int field, int row) {
+    return {92 + 34 * (field - 1), 19 + 34 * (row - 1)};
+}
+
+class UGlowny : public ::testing::Test {
+protected:
+    RecordingSound sound;
+    std::uint32_t clockMs = 45'296'789;  // 12:34:56.789 UTC
+    std::vector<int> pauses;
+    std::vector<bool> boardOnScreenAtPause;
+    int terminated = 0;
+    TempFolder home;
+    TFGlowny window{{sound,
+                     {home / ".config", home / "Documents"},
+                     [this] { return clockMs; },
+                     [this](int ms) {
+                         pauses.push_back(ms);
+                         boardOnScreenAtPause.push_back(paintWatch.lastPainted == board());
+                     },
+                     [this] { ++terminated; }}};
+    TFWarning warning;
+    TFGratulacje gratulacje;
+    TFKondolencje kondolencje;
+    PaintWatch paintWatch;
+    QImage pegStrip = grafika::LoadPegStrip();
+
+    void SetUp() override {
+        control("ImKolory")->installEventFilter(&paintWatch);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    SkinControl* control(const char* name) {
+        return window.findChild<SkinControl*>(QString::fromLatin1(name));
+    }
+    QWidget* panel(const char* name) {
+        return window.findChild<QWidget*>(QString::fromLatin1(name));
+    }
+    QLabel* hint() { return window.findChild<QLabel*>("LPodpowiedz"); }
+    const QImage& board() { return control("ImKolory")->picture(); }
+    QImage cell(int k) const { return pegStrip.copy(28 * (k - 1), 0, 28, 28); }
+    QImage boardPart(QPoint at, int size) { return board().copy(QRect(at, QSize(size, size))); }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window.windowHandle(), key, modifiers);
+    }
+    void click(const char* name, QPoint at = {5, 5}) {
+        QTest::mouseClick(control(name), Qt::LeftButton, {}, at);
+    }
+    void paletteClick(int x) { click("ImKulki", {x, 23}); }
+    void fillRow(const std::vector<int>& colours) {
+        for (const int colour : colours) {
+            paletteClick(PaletteX[colour]);
+        }
+    }
+    std::vector<int> hiddenColours() {
+        std::vector<int> colours;
+        for (int f = 1; f <= window.state().settings.fieldCount; ++f) {
+            colours.push_back(window.state().hiddenRow[f].colour);
+        }
+        return colours;
+    }
+    bool panelsShown() {
+        return !panel("PKolory")->isHidden() && !panel("PKulki")->isHidden() &&
+               !panel("PButtony")->isHidden();
+    }
+};
+
+TEST_F(UGlowny, StartsWithTheBareSkinAndNoGame) {
+    EXPECT_EQ(window.size(), QSize(743, 588));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Glowolamacz 2.0"));
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    const QRect screen = AvailableScreenGeometry(&window);
+    EXPECT_EQ(window.pos(), QPoint(screen.left() + (screen.width() - 743) / 2,
+                                   screen.top() + (screen.height() - 588) / 2));
+    EXPECT_EQ(window.geometry().center(), screen.center());
+    EXPECT_TRUE(control("ImTlo")->picture() == EmbeddedPicture("glowny"));
+    EXPECT_TRUE(panel("PKolory")->isHidden());
+    EXPECT_TRUE(panel("PKulki")->isHidden());
+    EXPECT_TRUE(panel("PButtony")->isHidden());
+    EXPECT_TRUE(hint()->isHidden());
+    EXPECT_FALSE(window.state().inProgress);
+    EXPECT_TRUE(sound.played.empty());
+
+    // Clicks on the check button and the palette without a game change nothing.
+    click("LSprawdzBut");
+    paletteClick(PaletteX[1]);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(window.state().plansza.empty());
+}
+
+TEST_F(UGlowny, F2StartsAGameDrawnFromTheClock) {
+    press(Qt::Key_F2);
+    ASSERT_TRUE(window.state().inProgress);
+    EXPECT_TRUE(panelsShown());
+    EXPECT_EQ(sound.played, std::vector<std::string>{"losowanie"});
+    EXPECT_TRUE(control("ImButtony")->picture() == EmbeddedPicture("buttony"));
+    EXPECT_TRUE(control("ImKulki")->picture() == EmbeddedPicture("kulki6"));
+
+    // The hidden row is the draw the core makes from the clock's time of day.
+    GameState expected;
+    RandomSource random([this] { return clockMs; });
+    DrawHiddenRowWithoutRepeats(expected, random);
+    EXPECT_EQ(window.state().hiddenRow, expected.hiddenRow);
+
+    // Row 1: fields 2..6 empty, field 1 highlighted; no other row drawn.
+    EXPECT_TRUE(boardPart(fieldAt(1, 1), 32) == EmbeddedPicture("polered"));
+    for (int f = 2; f <= 6; ++f) {
+        EXPECT_TRUE(boardPart(fieldAt(f, 1), 32) == EmbeddedPicture("pole")) << f;
+    }
+    EXPECT_TRUE(boardPart(fieldAt(1, 2), 32) == EmbeddedPicture("kolory6").copy(92, 53, 32, 32));
+
+    // F2 during a game starts another at once, without a question; another time of day draws
+    // another row.
+    fillRow({1, 2});
+    clockMs += 1;
+    press(Qt::Key_F2, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(sound.played, (std::vector<std::string>{"losowanie", "losowanie"}));
+    EXPECT_EQ(window.state().currentField, 1);
+    EXPECT_EQ(window.state().row(1)[1].colour, 0);
+    EXPECT_TRUE(boardPart(pegAt(2, 1), 28) == EmbeddedPicture("pole").copy(2, 2, 28, 28));
+    EXPECT_NE(window.state().hiddenRow, expected.hiddenRow);
+}
+
+TEST_F(UGlowny, PaletteClicksPutTheColourUnderTheClickIntoTheNextField) {
+    press(Qt::Key_F2);
+    struct Case {
+        int x;
+        int colour;  // 0: beside the balls, the field is emptied
+    };
+    const Case cases[] = {{82, 1}, {110, 1}, {111, 2}, {200, 4}, {260, 6}, {81, 0}};
+    int field = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        paletteClick(c.x);
+        EXPECT_EQ(window.state().row(1)[field].colour, c.colour);
+        const QImage peg = boardPart(pegAt(field, 1), 28);
+        if (c.colour == 0) {
+            EXPECT_TRUE(peg == EmbeddedPicture("pole").copy(2, 2, 28, 28));
+        } else {
+            EXPECT_TRUE(peg == cell(c.colour));
+        }
+        if (field < 6) {
+            EXPECT_TRUE(boardPart(fieldAt(field + 1, 1), 32) == EmbeddedPicture("polered"));
+        }
+        ++field;
+    }
+    // The row is full: a further click replaces the last field again; a click on field 2 of
+    // the board moves the cursor there and the next colour replaces it.
+    paletteClick(PaletteX[3]);
+    EXPECT_EQ(window.state().row(1)[6].colour, 3);
+    QTest::mouseClick(control("ImKolory"), Qt::RightButton, {}, fieldAt(2, 1) + QPoint(10, 10));
+    EXPECT_EQ(window.state().currentField, 2);
+    EXPECT_EQ(boardPart(fieldAt(2, 1), 32).pixel(0, 16), EmbeddedPicture("polered").pixel(0, 16));
+    paletteClick(PaletteX[5]);
+    EXPECT_EQ(window.state().row(1)[2].colour, 5);
+    EXPECT_TRUE(boardPart(pegAt(2, 1), 28) == cell(5));
+}
+
+TEST_F(UGlowny, CheckingAnIncompleteRowShowsTheNotice) {
+    press(Qt::Key_F2);
+    fillRow({1, 2, 3});
+    const QImage before = board().copy();
+    QString text;
+    ModalWatcher watcher(3000);
+    watcher.on("FWarning", [&](QWidget* box) {
+        text = ModalWatcher::messageText(box);
+        QTest::keyClick(box->windowHandle(), Qt::Key_Z);
+    });
+    click("LSprawdzBut", {40, 10});
+    EXPECT_TRUE(watcher.allAnswered());
+    EXPECT_EQ(text, QString::fromUtf8("Uzupełnij kolorami wszystkie pola."));
+    EXPECT_TRUE(board() == before);
+    EXPECT_EQ(window.state().currentRow, 1);
+    EXPECT_EQ(window.state().currentField, 4);
+    EXPECT_TRUE(window.state().inProgress);
+}
+
+TEST_F(UGlowny, AWrongGuessScoresTheRowAndMovesOn) {
+    press(Qt::Key_F2);
+    const std::vector<int> hidden = hiddenColours();
+    // The hidden row reversed: no repeats, so all six colours are right and none in place
+    // unless the row is symmetric at some field.
+    std::vector<int> guess(hidden.rbegin(), hidden.rend());
+    int exact = 0;
+    for (int f = 0; f < 6; ++f) {
+        exact += guess[static_cast<std::size_t>(f)] == hidden[static_cast<std::size_t>(f)];
+    }
+    ASSERT_LT(exact, 6);
+    fillRow(guess);
+    click("LSprawdzBut", {40, 10});
+    for (int k = 1; k <= 6; ++k) {
+        const QImage marker = board().copy(346 + 34 * (k - 1), 21, 28, 28);
+        EXPECT_TRUE(marker == cell(k <= exact ? 9 : 10)) << "position " << k;
+    }
+    EXPECT_EQ(window.state().currentRow, 2);
+    EXPECT_TRUE(boardPart(fieldAt(1, 2), 32) == EmbeddedPicture("polered"));
+    EXPECT_TRUE(boardPart(fieldAt(6, 1), 32).copy(0, 0, 2, 32) ==
+                EmbeddedPicture("pole").copy(0, 0, 2, 32));  // the highlight left row 1
+    EXPECT_EQ(sound.played, (std::vector<std::string>{"losowanie", "przegral"}));
+}
+
+TEST_F(UGlowny, AWinShowsTheMarkersPausesPlaysAndShowsTheWinScreen) {
+    window.move(120, 60);
+    press(Qt::Key_F2);
+    fillRow(hiddenColours());
+    QPoint screenAt;
+    std::vector<std::string> soundsBeforeScreen;
+    ModalWatcher watcher(3000);
+    watcher.on("FGratulacje", [&](QWidget* screen) {
+        screenAt = screen->pos();
+        soundsBeforeScreen = sound.played;
+        EXPECT_FALSE(window.state().inProgress);
+        QTest::keyClick(screen->windowHandle(), Qt::Key_Escape);  // keys do not close it
+        EXPECT_TRUE(screen->isVisible());
+        QTest::mouseClick(screen->findChild<QWidget*>("LClose"), Qt::LeftButton, {}, {8, 8});
+    });
+    click("LSprawdzBut", {40, 10});
+    EXPECT_TRUE(watcher.allAnswered());
+    EXPECT_EQ(screenAt, QPoint(120 + 162, 60 + 162));
+    EXPECT_EQ(soundsBeforeScreen, (std::vector<std::string>{"losowanie", "losowanie"}));
+    EXPECT_EQ(pauses, std::vector<int>{300});
+    EXPECT_EQ(boardOnScreenAtPause, std::vector<bool>{true});
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_TRUE(board().copy(346 + 34 * (k - 1), 21, 28, 28) == cell(9)) << k;
+    }
+    // The finished board stays; clicks do nothing to it, and closing asks nothing.
+    EXPECT_TRUE(panelsShown());
+    const QImage finished = board().copy();
+    paletteClick(PaletteX[1]);
+    click("LSprawdzBut", {40, 10});
+    EXPECT_TRUE(board() == finished);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    click("LClose");
+    EXPECT_EQ(terminated, 1);
+}
+
+TEST_F(UGlowny, TwelveWrongRowsLoseAndRevealTheHiddenRow) {
+    press(Qt::Key_F2);
+    const std::vector<int> hidden = hiddenColours();
+    const std::vector<int> wrong(6, hidden[0]);  // one exact, never six
+    QPoint screenAt;
+    ModalWatcher watcher(5000);
+    watcher.on("FKondolencje", [&](QWidget* screen) {
+        screenAt = screen->pos();
+        QTest::mouseClick(screen->findChild<QWidget*>("LClose"), Qt::LeftButton, {}, {8, 8});
+    });
+    for (int row = 1; row <= 12; ++row) {
+        fillRow(wrong);
+        click("LSprawdzBut", {40, 10});
+    }
+    EXPECT_TRUE(watcher.allAnswered());
+    EXPECT_EQ(screenAt, window.pos() + QPoint(162, 162));
+    EXPECT_FALSE(window.state().inProgress);
+    EXPECT_EQ(window.state().rowCount(), 12);
+    EXPECT_EQ(pauses, std::vector<int>{300});
+    EXPECT_EQ(boardOnScreenAtPause, std::vector<bool>{true});
+    std::vector<std::string> expected{"losowanie"};
+    expected.insert(expected.end(), 12, "przegral");
+    EXPECT_EQ(sound.played, expected);
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_TRUE(board().copy(347 + 34 * (k - 1), 395, 28, 28) ==
+                    cell(hidden[static_cast<std::size_t>(k - 1)]))
+            << "revealed position " << k;
+    }
+    // Row 11 keeps its one dark marker; row 12's markers gave way to the hidden row.
+    EXPECT_TRUE(board().copy(346, 361, 28, 28) == cell(9));
+}
+
+TEST_F(UGlowny, HiddenCodeDisplayNeedsExactlyCtrlAltShiftK) {
+    const auto chord = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool armed;
+    };
+    const Case arming[] = {
+        {"K alone", Qt::Key_K, Qt::NoModifier, false},
+        {"Ctrl+Alt+K", Qt::Key_K, Qt::ControlModifier | Qt::AltModifier, false},
+        {"Ctrl+Shift+K", Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier, false},
+        {"Ctrl+Alt+Shift+Meta+K", Qt::Key_K, chord | Qt::MetaModifier, false},
+        {"Ctrl+Alt+Shift+P", Qt::Key_P, chord, false},
+        {"Ctrl+Alt+Shift+K", Qt::Key_K, chord, true},
+    };
+    // Armed or not shows at the toggle key; every case but the last leaves it unarmed.
+    for (const Case& c : arming) {
+        SCOPED_TRACE(c.name);
+        press(c.key, c.modifiers);
+        EXPECT_TRUE(hint()->isHidden());
+        press(Qt::Key_P);
+        EXPECT_EQ(!hint()->isHidden(), c.armed);
+    }
+    // Armed before any game: the empty hidden row shows as "0 " per field.
+    EXPECT_FALSE(hint()->isHidden());
+    EXPECT_EQ(hint()->text(), QStringLiteral("0 0 0 0 0 0 "));
+    press(Qt::Key_P, Qt::ShiftModifier);  // the toggle key works with any modifiers
+    EXPECT_TRUE(hint()->isHidden());
+    press(Qt::Key_P);  // disarmed again: nothing
+    EXPECT_TRUE(hint()->isHidden());
+
+    const auto shownCode = [this] {
+        QString code;
+        for (const int colour : hiddenColours()) {
+            code += QString::number(colour) + QLatin1Char(' ');
+        }
+        return code;
+    };
+    press(Qt::Key_F2);
+    press(Qt::Key_K, chord);
+    press(Qt::Key_P);
+    EXPECT_EQ(hint()->text(), shownCode());
+    // A display left open follows a new game.
+    const QString before = hint()->text();
+    clockMs += 7;
+    press(Qt::Key_F2);
+    ASSERT_NE(shownCode(), before) << "pick a time of day that draws another row";
+    EXPECT_FALSE(hint()->isHidden());
+    EXPECT_EQ(hint()->text(), shownCode());
+}
+
+TEST_F(UGlowny, TitleStripDragsTheWindow) {
+    window.move(100, 80);
+    QWidget* strip = control("LListwa");
+    // The local position stays put: only the cursor's screen position may count.
+    auto send = [strip](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
+                        QPointF global) {
+        QMouseEvent event(type, QPointF(300, 10), global, button, held, Qt::NoModifier);
+        QApplication::sendEvent(strip, &event);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {500, 100});
+    send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {520, 90});
+    send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {480, 140});
+    EXPECT_EQ(window.pos(), QPoint(80, 120));
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {480, 140});
+    send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {700, 400});
+    EXPECT_EQ(window.pos(), QPoint(80, 120));
+    // Any button drags.
+    send(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, {10, 10});
+    send(QEvent::MouseMove, Qt::NoButton, Qt::RightButton, {15, 13});
+    send(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, {15, 13});
+    EXPECT_EQ(window.pos(), QPoint(85, 123));
+}
+
+TEST_F(UGlowny, CloseAsksOnlyWhileAGameRuns) {
+    click("LClose");  // no game: the program ends without a question
+    EXPECT_EQ(terminated, 1);
+
+    press(Qt::Key_F2);
+    struct Case {
+        Qt::Key answer;
+        int terminatedAfter;
+    };
+    const Case cases[] = {{Qt::Key_N, 1}, {Qt::Key_A, 1}, {Qt::Key_Escape, 1}, {Qt::Key_T, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        QString text;
+        ModalWatcher watcher(3000);
+        watcher.on("FWarning", [&](QWidget* box) {
+            text = ModalWatcher::messageText(box);
+            QTest::keyClick(box->windowHandle(), c.answer);
+            if (box->isVisible()) {  // Esc leaves the question open
+                QTest::keyClick(box->windowHandle(), Qt::Key_A);
+            }
+        });
+        click("LClose");
+        EXPECT_EQ(text, QString::fromUtf8("Czy rzeczywiście chcesz porzucić tę rozgrywkę?"));
+        EXPECT_EQ(terminated, c.terminatedAfter);
+    }
+}
+
+TEST_F(UGlowny, SystemCloseEndsWithoutAQuestionAndMinimiseMinimises) {
+    press(Qt::Key_F2);
+    click("LMinimize");
+    EXPECT_TRUE(window.windowState().testFlag(Qt::WindowMinimized));
+    window.showNormal();
+    window.windowHandle()->close();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(terminated, 1);
+}
+
+// ---- with the menus, the settings file and the file dialogs ----
 
 // A continued game scores the row in progress too, so its scoring side shows empty marker
 // fields (and markers) that the live game has not drawn yet; the rest of the board must match.
@@ -74,7 +480,7 @@ const QString Abandon = QString::fromUtf8(AbandonForFileText);
 const QString LoadFailed = QString::fromUtf8(LoadFailedText);
 const QString SaveFailed = QString::fromUtf8(SaveFailedText);
 
-class MenuCommandsTest : public ::testing::Test {
+class UGlownyMenus : public ::testing::Test {
 protected:
     // A home of its own: the settings file and the documents folder live in it.
     TempFolder home;
@@ -164,7 +570,7 @@ protected:
         playRow({1, 2, 3, 4, 5, 6});
         click("LSprawdzBut", {20, 10});
         playRow({6, 5});
-        QTest::mousePress(control("ImKolory"), Qt::LeftButton, {}, fieldAt(1, 2));
+        QTest::mousePress(control("ImKolory"), Qt::LeftButton, {}, fieldAt(1, 2) + QPoint(5, 5));
         ASSERT_EQ(window.state().currentRow, 2);
         ASSERT_EQ(window.state().currentField, 1);
     }
@@ -176,7 +582,7 @@ protected:
     }
 };
 
-TEST_F(MenuCommandsTest, MenuBarWordsOpenTheDropDownUnderThem) {
+TEST_F(UGlownyMenus, MenuBarWordsOpenTheDropDownUnderThem) {
     start();
     click("LMenuGra");
     EXPECT_TRUE(menu.isVisible());
@@ -190,7 +596,7 @@ TEST_F(MenuCommandsTest, MenuBarWordsOpenTheDropDownUnderThem) {
     EXPECT_FALSE(menu.isVisible());
 }
 
-TEST_F(MenuCommandsTest, EveryPlaceOfTheMainWindowClosesTheDropDown) {
+TEST_F(UGlownyMenus, EveryPlaceOfTheMainWindowClosesTheDropDown) {
     start();
     press(Qt::Key_F2);  // the play panels are up
     struct Case {
@@ -227,7 +633,7 @@ TEST_F(MenuCommandsTest, EveryPlaceOfTheMainWindowClosesTheDropDown) {
     window.showNormal();
 }
 
-TEST_F(MenuCommandsTest, NewGameFromTheMenuDuringAGameAsksNothing) {
+TEST_F(UGlownyMenus, NewGameFromTheMenuDuringAGameAsksNothing) {
     start();
     press(Qt::Key_F2);
     playRow({1, 2, 3});
@@ -241,7 +647,7 @@ TEST_F(MenuCommandsTest, NewGameFromTheMenuDuringAGameAsksNothing) {
     EXPECT_EQ(window.state().currentField, 1);
 }
 
-TEST_F(MenuCommandsTest, HelpAndHomePageGoToTheDesktop) {
+TEST_F(UGlownyMenus, HelpAndHomePageGoToTheDesktop) {
     start();
     UrlCatcher catcher;
     const QUrl help = QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
@@ -265,7 +671,7 @@ TEST_F(MenuCommandsTest, HelpAndHomePageGoToTheDesktop) {
     EXPECT_EQ(catcher.opened[3], QUrl(QString::fromLatin1(HomePageAddress)));
 }
 
-TEST_F(MenuCommandsTest, AboutHidesTheBoardOnlyWhileAGameRuns) {
+TEST_F(UGlownyMenus, AboutHidesTheBoardOnlyWhileAGameRuns) {
     start();
     for (bool game : {true, false}) {
         SCOPED_TRACE(game);
@@ -291,7 +697,7 @@ TEST_F(MenuCommandsTest, AboutHidesTheBoardOnlyWhileAGameRuns) {
     }
 }
 
-TEST_F(MenuCommandsTest, ZamknijAsksWhileAGameRuns) {
+TEST_F(UGlownyMenus, ZamknijAsksWhileAGameRuns) {
     start();
     press(Qt::Key_F2);
     ModalWatcher watcher;
@@ -322,7 +728,7 @@ std::vector<std::string> decryptedLines(const std::string& bytes) {
     return lines;
 }
 
-TEST_F(MenuCommandsTest, StartUpReadsTheSettingsFileOrWritesTheDefaults) {
+TEST_F(UGlownyMenus, StartUpReadsTheSettingsFileOrWritesTheDefaults) {
     start();
     EXPECT_EQ(window.state().settings, GameSettings{});
     const auto file = readTestFile(settingsFile());
@@ -330,7 +736,7 @@ TEST_F(MenuCommandsTest, StartUpReadsTheSettingsFileOrWritesTheDefaults) {
     EXPECT_EQ(decryptedLines(*file), (std::vector<std::string>{"Zgadulator", "6", "6", "False"}));
 }
 
-TEST_F(MenuCommandsTest, StartUpTakesTheStoredSettings) {
+TEST_F(UGlownyMenus, StartUpTakesTheStoredSettings) {
     // As a previous run would have left it.
     GameSettings stored;
     InitSettings(stored, folders);
@@ -342,7 +748,7 @@ TEST_F(MenuCommandsTest, StartUpTakesTheStoredSettings) {
     EXPECT_TRUE(panelsHidden());
 }
 
-TEST_F(MenuCommandsTest, AcceptedSettingsAreStoredAndStartAGame) {
+TEST_F(UGlownyMenus, AcceptedSettingsAreStoredAndStartAGame) {
     start();
     bool hiddenDuringDialog = false;
     ModalWatcher watcher;
@@ -366,7 +772,7 @@ TEST_F(MenuCommandsTest, AcceptedSettingsAreStoredAndStartAGame) {
     EXPECT_EQ(decryptedLines(*file), (std::vector<std::string>{"Zgadulator", "8", "5", "True"}));
 }
 
-TEST_F(MenuCommandsTest, CancelledSettingsChangeNothing) {
+TEST_F(UGlownyMenus, CancelledSettingsChangeNothing) {
     start();
     const auto fileBefore = readTestFile(settingsFile());
     for (bool game : {false, true}) {
@@ -395,7 +801,7 @@ TEST_F(MenuCommandsTest, CancelledSettingsChangeNothing) {
 
 // ---- saving and continuing ----
 
-TEST_F(MenuCommandsTest, SavingWithoutAGameIsRefused) {
+TEST_F(UGlownyMenus, SavingWithoutAGameIsRefused) {
     start();
     ModalWatcher watcher;
     watcher.on("FWarning", answer(Qt::Key_Z));
@@ -405,7 +811,7 @@ TEST_F(MenuCommandsTest, SavingWithoutAGameIsRefused) {
     EXPECT_EQ(window.findChild<QFileDialog*>("DlSave"), nullptr);
 }
 
-TEST_F(MenuCommandsTest, FileDialogsStartInTheDocumentsFolder) {
+TEST_F(UGlownyMenus, FileDialogsStartInTheDocumentsFolder) {
     start();
     press(Qt::Key_F2);
     struct Case {
@@ -442,7 +848,7 @@ TEST_F(MenuCommandsTest, FileDialogsStartInTheDocumentsFolder) {
     EXPECT_TRUE(window.state().inProgress);
 }
 
-TEST_F(MenuCommandsTest, SaveThenContinueRestoresTheSameBoard) {
+TEST_F(UGlownyMenus, SaveThenContinueRestoresTheSameBoard) {
     start();
     playSomeRows();
     const GameState saved = window.state();
@@ -476,7 +882,7 @@ TEST_F(MenuCommandsTest, SaveThenContinueRestoresTheSameBoard) {
     EXPECT_EQ(window.state().row(2)[1].colour, 2);
 }
 
-TEST_F(MenuCommandsTest, ContinuingWithoutAGameAsksNothing) {
+TEST_F(UGlownyMenus, ContinuingWithoutAGameAsksNothing) {
     start();
     playSomeRows();
     const QImage savedBoard = board();
@@ -491,7 +897,7 @@ TEST_F(MenuCommandsTest, ContinuingWithoutAGameAsksNothing) {
     EXPECT_TRUE(withoutCurrentScoring(board(), 2) == withoutCurrentScoring(savedBoard, 2));
 }
 
-TEST_F(MenuCommandsTest, AnsweringNieKeepsTheRunningGame) {
+TEST_F(UGlownyMenus, AnsweringNieKeepsTheRunningGame) {
     start();
     playSomeRows();
     saveAs("inna.txv");
@@ -511,7 +917,7 @@ TEST_F(MenuCommandsTest, AnsweringNieKeepsTheRunningGame) {
     EXPECT_TRUE(board() == runningBoard);
 }
 
-TEST_F(MenuCommandsTest, AFileThatCannotBeContinuedLeavesEverythingAsItWas) {
+TEST_F(UGlownyMenus, AFileThatCannotBeContinuedLeavesEverythingAsItWas) {
     start();
     writeTestFile(documents() + "/zly.txv", "<Plansza>\r\n\t<Pz>6</Pz>\r\n</Plansza>\r\n");
     // Without a game: no question, the notice, still no game and no board.
@@ -546,7 +952,7 @@ TEST_F(MenuCommandsTest, AFileThatCannotBeContinuedLeavesEverythingAsItWas) {
     EXPECT_TRUE(board() == runningBoard);
 }
 
-TEST_F(MenuCommandsTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
+TEST_F(UGlownyMenus, AFailedSaveSaysSoAndKeepsTheOldFile) {
     start();
     playSomeRows();
     const std::string old = documents() + "/stara.txv";
@@ -563,7 +969,7 @@ TEST_F(MenuCommandsTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
     EXPECT_TRUE(window.state().inProgress);
 }
 
-TEST_F(MenuCommandsTest, SavingOverAFileAsksNothing) {
+TEST_F(UGlownyMenus, SavingOverAFileAsksNothing) {
     start();
     playSomeRows();
     const std::string target = documents() + "/nadpis.txv";

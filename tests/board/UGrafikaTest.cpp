@@ -8,13 +8,9 @@
 #include "core/GameEffects.h"
 #include "platform/qt/Jpeg.h"
 #include "platform/qt/Resources.h"
+#include "tests/support/Pictures.h"
 
 namespace {
-
-QImage picture(const std::string& name) {
-    const auto bytes = ResourceBytes(name);
-    return bytes ? DecodeJpeg(*bytes) : QImage();
-}
 
 QImage blackBoard() {
     QImage board(640, 448, QImage::Format_RGB32);
@@ -34,36 +30,36 @@ QImage blackBoard() {
     return ::testing::AssertionSuccess();
 }
 
-class BoardPainterTest : public ::testing::Test {
+class UGrafika : public ::testing::Test {
 protected:
     QImage pegStrip = grafika::LoadPegStrip();
-    QImage pole = picture("pole");
-    QImage polered = picture("polered");
+    QImage pole = EmbeddedPicture("pole");
+    QImage polered = EmbeddedPicture("polered");
 
     QImage cell(int k) const { return pegStrip.copy(28 * (k - 1), 0, 28, 28); }
 };
 
-TEST_F(BoardPainterTest, PicturesComeFromTheCatalogue) {
+TEST_F(UGrafika, PicturesComeFromTheCatalogue) {
     for (int n = 4; n <= 8; ++n) {
         SCOPED_TRACE(n);
         const QImage board = grafika::LoadBoardImage(n);
         EXPECT_EQ(board.size(), QSize(640, 448));
-        EXPECT_TRUE(board == picture("kolory" + std::to_string(n)));
+        EXPECT_TRUE(board == EmbeddedPicture("kolory" + std::to_string(n)));
         const QImage palette = grafika::LoadPaletteImage(n);
         EXPECT_EQ(palette.size(), QSize(281, 47));
-        EXPECT_TRUE(palette == picture("kulki" + std::to_string(n)));
+        EXPECT_TRUE(palette == EmbeddedPicture("kulki" + std::to_string(n)));
     }
     // The board follows the number of fields and the palette the number of colours.
     QImage board;
     QImage palette;
     grafika::LoadGameImages(GameSettings{5, 7, false}, board, palette);
-    EXPECT_TRUE(board == picture("kolory5"));
-    EXPECT_TRUE(palette == picture("kulki7"));
+    EXPECT_TRUE(board == EmbeddedPicture("kolory5"));
+    EXPECT_TRUE(palette == EmbeddedPicture("kulki7"));
     EXPECT_EQ(pegStrip.size(), QSize(280, 28));
-    EXPECT_TRUE(pegStrip == picture("KULKI28"));  // names are looked up in any case
+    EXPECT_TRUE(pegStrip == EmbeddedPicture("KULKI28"));  // names are looked up in any case
 }
 
-TEST_F(BoardPainterTest, UnknownPictureLeavesTheBitmapAlone) {
+TEST_F(UGrafika, UnknownPictureLeavesTheBitmapAlone) {
     QImage bitmap(32, 32, QImage::Format_RGB32);
     bitmap.fill(Qt::green);
     const QImage before = bitmap;
@@ -77,7 +73,7 @@ TEST_F(BoardPainterTest, UnknownPictureLeavesTheBitmapAlone) {
     EXPECT_EQ(board.pixel(320, 200), qRgb(0, 0, 0));
 }
 
-TEST_F(BoardPainterTest, AttemptFieldsAreRightAligned) {
+TEST_F(UGrafika, AttemptFieldsAreRightAligned) {
     struct Case {
         int fieldCount;
         int firstFieldX;
@@ -100,7 +96,7 @@ TEST_F(BoardPainterTest, AttemptFieldsAreRightAligned) {
     }
 }
 
-TEST_F(BoardPainterTest, ScoringFieldsAreLeftAlignedFrom345) {
+TEST_F(UGrafika, ScoringFieldsAreLeftAlignedFrom345) {
     for (const int fieldCount : {4, 8}) {
         SCOPED_TRACE(fieldCount);
         QImage board = blackBoard();
@@ -112,7 +108,7 @@ TEST_F(BoardPainterTest, ScoringFieldsAreLeftAlignedFrom345) {
     }
 }
 
-TEST_F(BoardPainterTest, FieldsPegsAndTheCursor) {
+TEST_F(UGrafika, FieldsPegsAndTheCursor) {
     QImage board = blackBoard();
     grafika::DrawField(board, 6, 2, 4);  // 6 fields: field 2 at x = 126, row 4 at y = 121
     EXPECT_TRUE(paintedAt(board, 126, 121, pole));
@@ -135,7 +131,7 @@ TEST_F(BoardPainterTest, FieldsPegsAndTheCursor) {
     EXPECT_TRUE(board == before);
 }
 
-TEST_F(BoardPainterTest, RowPegsFollowTheRowsColours) {
+TEST_F(UGrafika, RowPegsFollowTheRowsColours) {
     GameState state;
     state.settings = {5, 8, true};
     AddAttemptRow(state);
@@ -158,7 +154,7 @@ TEST_F(BoardPainterTest, RowPegsFollowTheRowsColours) {
     EXPECT_EQ(board.pixel(300, 60), qRgb(0, 0, 0));
 }
 
-TEST_F(BoardPainterTest, MarkersDarkFirstThenPale) {
+TEST_F(UGrafika, MarkersDarkFirstThenPale) {
     struct Case {
         int exact;
         int colourOnly;
@@ -181,7 +177,7 @@ TEST_F(BoardPainterTest, MarkersDarkFirstThenPale) {
     }
 }
 
-TEST_F(BoardPainterTest, HiddenRowIsRevealedInRowTwelveOfTheScoringSide) {
+TEST_F(UGrafika, HiddenRowIsRevealedInRowTwelveOfTheScoringSide) {
     GameState state;
     state.settings = {4, 6, false};
     const int hidden[] = {3, 1, 4, 6};
@@ -198,49 +194,13 @@ TEST_F(BoardPainterTest, HiddenRowIsRevealedInRowTwelveOfTheScoringSide) {
     }
 }
 
-TEST_F(BoardPainterTest, PiecesOffTheBoardAreClipped) {
+TEST_F(UGrafika, PiecesOffTheBoardAreClipped) {
     QImage board = blackBoard();
     EXPECT_FALSE(
         grafika::DrawEmptyFields(board, 8, 13, AttemptSide).isEmpty());  // partly on the board
     EXPECT_TRUE(grafika::DrawField(board, 8, 1, 20).isEmpty());          // wholly off it
     EXPECT_TRUE(grafika::DrawMarker(board, pegStrip, 9, 1, -3).isEmpty());
     EXPECT_EQ(board.size(), QSize(640, 448));
-}
-
-TEST(Jpeg, DecodesOrRefusesWithoutEndingTheProgram) {
-    const auto bytes = ResourceBytes("kolory6");
-    ASSERT_TRUE(bytes);
-    const QImage good = DecodeJpeg(*bytes);
-    ASSERT_FALSE(good.isNull());
-    EXPECT_EQ(good.format(), QImage::Format_RGB32);
-    // The same pixels as Qt's own decoder.
-    QImage qt;
-    if (qt.loadFromData(*bytes, "JPG")) {
-        EXPECT_TRUE(good == qt.convertToFormat(QImage::Format_RGB32));
-    }
-
-    QByteArray corrupt = *bytes;
-    for (qsizetype i = 2; i < 200 && i < corrupt.size(); ++i) {
-        corrupt[i] = static_cast<char>(0x5a);  // the headers are gone
-    }
-    const QByteArray cases[] = {
-        QByteArray(),   QByteArray("not a picture at all"), corrupt,
-        bytes->left(2), QByteArray("\xff\xd8\xff", 3),
-    };
-    for (const QByteArray& data : cases) {
-        EXPECT_TRUE(DecodeJpeg(data).isNull()) << data.size() << " bytes";
-    }
-    // A picture cut short still decodes to its full size (the missing part is filled in).
-    const QImage truncated = DecodeJpeg(bytes->left(bytes->size() / 2));
-    EXPECT_EQ(truncated.size(), good.size());
-}
-
-TEST(Resources, LookedUpWithoutRegardToCase) {
-    EXPECT_EQ(ResourceBytes("KULKI28"), ResourceBytes("kulki28"));
-    EXPECT_EQ(ResourceBytes("Losowanie"), ResourceBytes("losowanie"));
-    EXPECT_FALSE(ResourceBytes("kulki9"));
-    EXPECT_FALSE(ResourceBytes(""));
-    EXPECT_EQ(ResourcePath("OknoWarning"), QStringLiteral(":/glow/oknowarning"));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 const QString Refused = QString::fromUtf8(RefusedSettingsText);
 const QString Abandon = QString::fromUtf8(AbandonGameText);
 
-class SettingsDialogTest : public ::testing::Test {
+class UUstawienia : public ::testing::Test {
 protected:
     TFWarning warning;
     TFUstawienia dialog;
@@ -66,7 +66,7 @@ protected:
     }
 };
 
-TEST_F(SettingsDialogTest, OpensWithTheSettingsInForceAtTheMainWindow) {
+TEST_F(UUstawienia, OpensWithTheSettingsInForceAtTheMainWindow) {
     struct Case {
         GameSettings settings;
         QString fields, colours, repeats;
@@ -102,7 +102,7 @@ TEST_F(SettingsDialogTest, OpensWithTheSettingsInForceAtTheMainWindow) {
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(SettingsDialogTest, ListsHoldTheGameTexts) {
+TEST_F(UUstawienia, ListsHoldTheGameTexts) {
     auto items = [&](const char* name) {
         QStringList list;
         for (int i = 0; i < combo(&dialog, name)->count(); ++i) {
@@ -118,7 +118,7 @@ TEST_F(SettingsDialogTest, ListsHoldTheGameTexts) {
     EXPECT_EQ(items("CPowtarza"), (QStringList{"tak", "nie"}));
 }
 
-TEST_F(SettingsDialogTest, WithoutAGameEnterAppliesWithoutAQuestion) {
+TEST_F(UUstawienia, WithoutAGameEnterAppliesWithoutAQuestion) {
     struct Case {
         GameSettings chosen;
     };
@@ -136,7 +136,7 @@ TEST_F(SettingsDialogTest, WithoutAGameEnterAppliesWithoutAQuestion) {
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(SettingsDialogTest, MoreFieldsThanColoursWithoutRepeatsIsRefusedBeforeAnyQuestion) {
+TEST_F(UUstawienia, MoreFieldsThanColoursWithoutRepeatsIsRefusedBeforeAnyQuestion) {
     state.inProgress = true;
     ustawienia::settingsOutcome = SettingsCancelled;
     ModalWatcher watcher;
@@ -157,7 +157,7 @@ TEST_F(SettingsDialogTest, MoreFieldsThanColoursWithoutRepeatsIsRefusedBeforeAny
     EXPECT_EQ(state.settings, (GameSettings{8, 7, true}));
 }
 
-TEST_F(SettingsDialogTest, DuringAGameTheAnswerDecides) {
+TEST_F(UUstawienia, DuringAGameTheAnswerDecides) {
     struct Case {
         const char* name;
         std::vector<Qt::Key> answers;  // one per WPROWADŹ; ANULUJ follows when the dialog stays
@@ -192,7 +192,7 @@ TEST_F(SettingsDialogTest, DuringAGameTheAnswerDecides) {
     }
 }
 
-TEST_F(SettingsDialogTest, AnulujAndASystemCloseNeverApply) {
+TEST_F(UUstawienia, AnulujAndASystemCloseNeverApply) {
     // A previous acceptance must not leak into a close that runs no handler.
     ustawienia::settingsOutcome = SettingsApplied;
     state.inProgress = true;
@@ -217,7 +217,7 @@ TEST_F(SettingsDialogTest, AnulujAndASystemCloseNeverApply) {
     EXPECT_EQ(state.settings, GameSettings{});
 }
 
-TEST_F(SettingsDialogTest, EscAndEnterDoNotCloseIt) {
+TEST_F(UUstawienia, EscAndEnterDoNotCloseIt) {
     ModalWatcher watcher;
     watcher
         .on("FUstawienia",
@@ -230,7 +230,7 @@ TEST_F(SettingsDialogTest, EscAndEnterDoNotCloseIt) {
     EXPECT_EQ(ustawienia::settingsOutcome, SettingsCancelled);
 }
 
-TEST_F(SettingsDialogTest, ArrowLabelsDropTheListBelowItsField) {
+TEST_F(UUstawienia, ArrowLabelsDropTheListBelowItsField) {
     struct Case {
         const char* arrow;
         const char* box;
@@ -259,7 +259,7 @@ TEST_F(SettingsDialogTest, ArrowLabelsDropTheListBelowItsField) {
     }
 }
 
-TEST_F(SettingsDialogTest, FieldsShowDarkBlueOnWhiteInsideTheirPanels) {
+TEST_F(UUstawienia, FieldsShowDarkBlueOnWhiteInsideTheirPanels) {
     state.settings = {8, 8, false};
     QImage picture;
     ModalWatcher watcher;
@@ -291,7 +291,7 @@ TEST_F(SettingsDialogTest, FieldsShowDarkBlueOnWhiteInsideTheirPanels) {
     }
 }
 
-TEST(SettingsDialogWithoutWindow, ShowsNothingAndAppliesNothing) {
+TEST(UUstawieniaWithoutWindow, ShowsNothingAndAppliesNothing) {
     ASSERT_EQ(ustawienia::FUstawienia, nullptr);
     GameState state;
     ustawienia::settingsOutcome = SettingsApplied;

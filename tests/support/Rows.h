@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Building and reading peg rows in tests.
+
+#include <cstddef>
+#include <vector>
+
+#include "core/GameState.h"
+
+// A row whose fields 1, 2, ... hold `colours`; the rest stay empty.
+inline PegRow MakeRow(const std::vector<int>& colours) {
+    PegRow row;
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        row[static_cast<int>(i) + 1].colour = colours[i];
+    }
+    return row;
+}
+
+// The colours of fields 1..count.
+inline std::vector<int> Colours(const PegRow& row, int count) {
+    std::vector<int> out;
+    for (int i = 1; i <= count; ++i) {
+        out.push_back(row[i].colour);
+    }
+    return out;
+}
