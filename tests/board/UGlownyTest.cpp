@@ -63,10 +63,10 @@ protected:
 // Six fields and six colours (the defaults): palette zones start after x = 81, 30 px each;
 // attempt field f of row r has its peg at (94 + 34 (f - 1), 21 + 34 (r - 1)).
 constexpr int PaletteX[] = {0, 96, 126, 156, 186, 216, 246};
-QPoint pegAt(int field, int row) {
+QPoint PegAt(int field, int row) {
     return {94 + 34 * (field - 1), 21 + 34 * (row - 1)};
 }
-QPoint fieldAt(int field, int row) {
+QPoint FieldAt(int field, int row) {
     return {92 + 34 * (field - 1), 19 + 34 * (row - 1)};
 }
 
@@ -172,11 +172,11 @@ TEST_F(UGlowny, F2StartsAGameDrawnFromTheClock) {
     EXPECT_EQ(window.state().hiddenRow, expected.hiddenRow);
 
     // Row 1: fields 2..6 empty, field 1 highlighted; no other row drawn.
-    EXPECT_TRUE(boardPart(fieldAt(1, 1), 32) == EmbeddedPicture("polered"));
+    EXPECT_TRUE(boardPart(FieldAt(1, 1), 32) == EmbeddedPicture("polered"));
     for (int f = 2; f <= 6; ++f) {
-        EXPECT_TRUE(boardPart(fieldAt(f, 1), 32) == EmbeddedPicture("pole")) << f;
+        EXPECT_TRUE(boardPart(FieldAt(f, 1), 32) == EmbeddedPicture("pole")) << f;
     }
-    EXPECT_TRUE(boardPart(fieldAt(1, 2), 32) == EmbeddedPicture("kolory6").copy(92, 53, 32, 32));
+    EXPECT_TRUE(boardPart(FieldAt(1, 2), 32) == EmbeddedPicture("kolory6").copy(92, 53, 32, 32));
 
     // F2 during a game starts another at once, without a question; another time of day draws
     // another row.
@@ -187,7 +187,7 @@ TEST_F(UGlowny, F2StartsAGameDrawnFromTheClock) {
     EXPECT_EQ(sound.played, (std::vector<std::string>{"losowanie", "losowanie"}));
     EXPECT_EQ(window.state().currentField, 1);
     EXPECT_EQ(window.state().row(1)[1].colour, 0);
-    EXPECT_TRUE(boardPart(pegAt(2, 1), 28) == EmbeddedPicture("pole").copy(2, 2, 28, 28));
+    EXPECT_TRUE(boardPart(PegAt(2, 1), 28) == EmbeddedPicture("pole").copy(2, 2, 28, 28));
     EXPECT_NE(window.state().hiddenRow, expected.hiddenRow);
 }
 
@@ -203,14 +203,14 @@ TEST_F(UGlowny, PaletteClicksPutTheColourUnderTheClickIntoTheNextField) {
         SCOPED_TRACE(c.x);
         paletteClick(c.x);
         EXPECT_EQ(window.state().row(1)[field].colour, c.colour);
-        const QImage peg = boardPart(pegAt(field, 1), 28);
+        const QImage peg = boardPart(PegAt(field, 1), 28);
         if (c.colour == 0) {
             EXPECT_TRUE(peg == EmbeddedPicture("pole").copy(2, 2, 28, 28));
         } else {
             EXPECT_TRUE(peg == cell(c.colour));
         }
         if (field < 6) {
-            EXPECT_TRUE(boardPart(fieldAt(field + 1, 1), 32) == EmbeddedPicture("polered"));
+            EXPECT_TRUE(boardPart(FieldAt(field + 1, 1), 32) == EmbeddedPicture("polered"));
         }
         ++field;
     }
@@ -218,12 +218,12 @@ TEST_F(UGlowny, PaletteClicksPutTheColourUnderTheClickIntoTheNextField) {
     // the board moves the cursor there and the next colour replaces it.
     paletteClick(PaletteX[3]);
     EXPECT_EQ(window.state().row(1)[6].colour, 3);
-    QTest::mouseClick(control("ImKolory"), Qt::RightButton, {}, fieldAt(2, 1) + QPoint(10, 10));
+    QTest::mouseClick(control("ImKolory"), Qt::RightButton, {}, FieldAt(2, 1) + QPoint(10, 10));
     EXPECT_EQ(window.state().currentField, 2);
-    EXPECT_EQ(boardPart(fieldAt(2, 1), 32).pixel(0, 16), EmbeddedPicture("polered").pixel(0, 16));
+    EXPECT_EQ(boardPart(FieldAt(2, 1), 32).pixel(0, 16), EmbeddedPicture("polered").pixel(0, 16));
     paletteClick(PaletteX[5]);
     EXPECT_EQ(window.state().row(1)[2].colour, 5);
-    EXPECT_TRUE(boardPart(pegAt(2, 1), 28) == cell(5));
+    EXPECT_TRUE(boardPart(PegAt(2, 1), 28) == cell(5));
 }
 
 TEST_F(UGlowny, CheckingAnIncompleteRowShowsTheNotice) {
@@ -263,8 +263,8 @@ TEST_F(UGlowny, AWrongGuessScoresTheRowAndMovesOn) {
         EXPECT_TRUE(marker == cell(k <= exact ? 9 : 10)) << "position " << k;
     }
     EXPECT_EQ(window.state().currentRow, 2);
-    EXPECT_TRUE(boardPart(fieldAt(1, 2), 32) == EmbeddedPicture("polered"));
-    EXPECT_TRUE(boardPart(fieldAt(6, 1), 32).copy(0, 0, 2, 32) ==
+    EXPECT_TRUE(boardPart(FieldAt(1, 2), 32) == EmbeddedPicture("polered"));
+    EXPECT_TRUE(boardPart(FieldAt(6, 1), 32).copy(0, 0, 2, 32) ==
                 EmbeddedPicture("pole").copy(0, 0, 2, 32));  // the highlight left row 1
     EXPECT_EQ(sound.played, (std::vector<std::string>{"losowanie", "przegral"}));
 }
@@ -452,7 +452,7 @@ TEST_F(UGlowny, SystemCloseEndsWithoutAQuestionAndMinimiseMinimises) {
 
 // A continued game scores the row in progress too, so its scoring side shows empty marker
 // fields (and markers) that the live game has not drawn yet; the rest of the board must match.
-QImage withoutCurrentScoring(QImage board, int currentRow) {
+QImage WithoutCurrentScoring(QImage board, int currentRow) {
     const QRect scoring(ScoringFieldLeft(1), RowTop(currentRow), FieldPitch * SlotsPerRow,
                         FieldSize);
     for (int y = scoring.top(); y <= scoring.bottom(); ++y) {
@@ -463,7 +463,7 @@ QImage withoutCurrentScoring(QImage board, int currentRow) {
     return board;
 }
 
-std::vector<std::vector<int>> colours(const std::vector<PegRow>& rows) {
+std::vector<std::vector<int>> Colours(const std::vector<PegRow>& rows) {
     std::vector<std::vector<int>> result;
     for (const PegRow& row : rows) {
         std::vector<int> cells;
@@ -570,7 +570,7 @@ protected:
         playRow({1, 2, 3, 4, 5, 6});
         click("LSprawdzBut", {20, 10});
         playRow({6, 5});
-        QTest::mousePress(control("ImKolory"), Qt::LeftButton, {}, fieldAt(1, 2) + QPoint(5, 5));
+        QTest::mousePress(control("ImKolory"), Qt::LeftButton, {}, FieldAt(1, 2) + QPoint(5, 5));
         ASSERT_EQ(window.state().currentRow, 2);
         ASSERT_EQ(window.state().currentField, 1);
     }
@@ -717,7 +717,7 @@ TEST_F(UGlownyMenus, ZamknijAsksWhileAGameRuns) {
 
 // ---- settings ----
 
-std::vector<std::string> decryptedLines(const std::string& bytes) {
+std::vector<std::string> DecryptedLines(const std::string& bytes) {
     std::vector<std::string> lines;
     std::size_t from = 0;
     while (from < bytes.size()) {
@@ -731,9 +731,9 @@ std::vector<std::string> decryptedLines(const std::string& bytes) {
 TEST_F(UGlownyMenus, StartUpReadsTheSettingsFileOrWritesTheDefaults) {
     start();
     EXPECT_EQ(window.state().settings, GameSettings{});
-    const auto file = readTestFile(settingsFile());
+    const auto file = ReadTestFile(settingsFile());
     ASSERT_TRUE(file.has_value());
-    EXPECT_EQ(decryptedLines(*file), (std::vector<std::string>{"Zgadulator", "6", "6", "False"}));
+    EXPECT_EQ(DecryptedLines(*file), (std::vector<std::string>{"Zgadulator", "6", "6", "False"}));
 }
 
 TEST_F(UGlownyMenus, StartUpTakesTheStoredSettings) {
@@ -767,14 +767,14 @@ TEST_F(UGlownyMenus, AcceptedSettingsAreStoredAndStartAGame) {
     EXPECT_TRUE(window.state().inProgress);
     EXPECT_TRUE(panelsShown());
     EXPECT_EQ(sound.played, std::vector<std::string>{"losowanie"});
-    const auto file = readTestFile(settingsFile());
+    const auto file = ReadTestFile(settingsFile());
     ASSERT_TRUE(file.has_value());
-    EXPECT_EQ(decryptedLines(*file), (std::vector<std::string>{"Zgadulator", "8", "5", "True"}));
+    EXPECT_EQ(DecryptedLines(*file), (std::vector<std::string>{"Zgadulator", "8", "5", "True"}));
 }
 
 TEST_F(UGlownyMenus, CancelledSettingsChangeNothing) {
     start();
-    const auto fileBefore = readTestFile(settingsFile());
+    const auto fileBefore = ReadTestFile(settingsFile());
     for (bool game : {false, true}) {
         SCOPED_TRACE(game);
         if (game) {
@@ -795,7 +795,7 @@ TEST_F(UGlownyMenus, CancelledSettingsChangeNothing) {
         EXPECT_EQ(window.state().inProgress, game);
         EXPECT_EQ(panelsShown(), game);
         EXPECT_EQ(panelsHidden(), !game);
-        EXPECT_EQ(readTestFile(settingsFile()), fileBefore);
+        EXPECT_EQ(ReadTestFile(settingsFile()), fileBefore);
     }
 }
 
@@ -869,12 +869,12 @@ TEST_F(UGlownyMenus, SaveThenContinueRestoresTheSameBoard) {
     EXPECT_EQ(messages, std::vector<QString>{Abandon});
     EXPECT_TRUE(window.state().inProgress);
     EXPECT_EQ(window.state().settings, saved.settings);
-    EXPECT_EQ(colours({window.state().hiddenRow}), colours({saved.hiddenRow}));
-    EXPECT_EQ(colours(window.state().plansza), colours(saved.plansza));
+    EXPECT_EQ(Colours({window.state().hiddenRow}), Colours({saved.hiddenRow}));
+    EXPECT_EQ(Colours(window.state().plansza), Colours(saved.plansza));
     EXPECT_EQ(window.state().currentRow, 2);
     EXPECT_EQ(window.state().currentField, 1);
     EXPECT_TRUE(panelsShown());
-    EXPECT_TRUE(withoutCurrentScoring(board(), 2) == withoutCurrentScoring(savedBoard, 2));
+    EXPECT_TRUE(WithoutCurrentScoring(board(), 2) == WithoutCurrentScoring(savedBoard, 2));
     EXPECT_EQ(sound.played, soundsBefore);  // no sound for a continued game
 
     // The game goes on from there: the next peg lands in field 1 of row 2.
@@ -894,7 +894,7 @@ TEST_F(UGlownyMenus, ContinuingWithoutAGameAsksNothing) {
     expectDone(watcher);
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(window.state().inProgress);
-    EXPECT_TRUE(withoutCurrentScoring(board(), 2) == withoutCurrentScoring(savedBoard, 2));
+    EXPECT_TRUE(WithoutCurrentScoring(board(), 2) == WithoutCurrentScoring(savedBoard, 2));
 }
 
 TEST_F(UGlownyMenus, AnsweringNieKeepsTheRunningGame) {
@@ -919,7 +919,7 @@ TEST_F(UGlownyMenus, AnsweringNieKeepsTheRunningGame) {
 
 TEST_F(UGlownyMenus, AFileThatCannotBeContinuedLeavesEverythingAsItWas) {
     start();
-    writeTestFile(documents() + "/zly.txv", "<Plansza>\r\n\t<Pz>6</Pz>\r\n</Plansza>\r\n");
+    WriteTestFile(documents() + "/zly.txv", "<Plansza>\r\n\t<Pz>6</Pz>\r\n</Plansza>\r\n");
     // Without a game: no question, the notice, still no game and no board.
     ModalWatcher first;
     first.on("DlOpen", typeFileName("zly.txv")).on("FWarning", answer(Qt::Key_Z));
@@ -956,7 +956,7 @@ TEST_F(UGlownyMenus, AFailedSaveSaysSoAndKeepsTheOldFile) {
     start();
     playSomeRows();
     const std::string old = documents() + "/stara.txv";
-    writeTestFile(old, "the earlier save");
+    WriteTestFile(old, "the earlier save");
     // SaveGame refuses to write a game that could not be continued from the file; a colour
     // outside the palette makes one.
     window.state().hiddenRow[1].colour = 9;
@@ -965,7 +965,7 @@ TEST_F(UGlownyMenus, AFailedSaveSaysSoAndKeepsTheOldFile) {
     menuItem(GameMenu, "LZapisGry");
     expectDone(watcher);
     EXPECT_EQ(messages, std::vector<QString>{SaveFailed});
-    EXPECT_EQ(readTestFile(old), std::optional<std::string>("the earlier save"));
+    EXPECT_EQ(ReadTestFile(old), std::optional<std::string>("the earlier save"));
     EXPECT_TRUE(window.state().inProgress);
 }
 
@@ -973,10 +973,10 @@ TEST_F(UGlownyMenus, SavingOverAFileAsksNothing) {
     start();
     playSomeRows();
     const std::string target = documents() + "/nadpis.txv";
-    writeTestFile(target, "the earlier save");
+    WriteTestFile(target, "the earlier save");
     saveAs("nadpis.txv");
     EXPECT_TRUE(messages.empty());
-    const auto bytes = readTestFile(target);
+    const auto bytes = ReadTestFile(target);
     ASSERT_TRUE(bytes.has_value());
     EXPECT_EQ(bytes->rfind("<Plansza>", 0), 0u);
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-QImage blackBoard() {
+QImage BlackBoard() {
     QImage board(640, 448, QImage::Format_RGB32);
     board.fill(Qt::black);
     return board;
@@ -82,7 +82,7 @@ TEST_F(UGrafika, AttemptFieldsAreRightAligned) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fieldCount);
         for (const int row : {1, 12}) {
-            QImage board = blackBoard();
+            QImage board = BlackBoard();
             grafika::DrawEmptyFields(board, c.fieldCount, row, AttemptSide);
             const int y = row == 1 ? 19 : 393;
             for (int f = 1; f <= c.fieldCount; ++f) {
@@ -99,7 +99,7 @@ TEST_F(UGrafika, AttemptFieldsAreRightAligned) {
 TEST_F(UGrafika, ScoringFieldsAreLeftAlignedFrom345) {
     for (const int fieldCount : {4, 8}) {
         SCOPED_TRACE(fieldCount);
-        QImage board = blackBoard();
+        QImage board = BlackBoard();
         grafika::DrawEmptyFields(board, fieldCount, 3, ScoringSide);
         for (int k = 1; k <= fieldCount; ++k) {
             EXPECT_TRUE(paintedAt(board, 345 + 34 * (k - 1), 87, pole)) << "position " << k;
@@ -109,7 +109,7 @@ TEST_F(UGrafika, ScoringFieldsAreLeftAlignedFrom345) {
 }
 
 TEST_F(UGrafika, FieldsPegsAndTheCursor) {
-    QImage board = blackBoard();
+    QImage board = BlackBoard();
     grafika::DrawField(board, 6, 2, 4);  // 6 fields: field 2 at x = 126, row 4 at y = 121
     EXPECT_TRUE(paintedAt(board, 126, 121, pole));
     grafika::DrawCursorField(board, 6, 3, 4);
@@ -141,7 +141,7 @@ TEST_F(UGrafika, RowPegsFollowTheRowsColours) {
         state.row(2)[f].colour = colours[f - 1];
     }
     state.row(2)[6].colour = 4;  // beyond the fields in play: never drawn
-    QImage board = blackBoard();
+    QImage board = BlackBoard();
     grafika::DrawRowPegs(board, pegStrip, state, 2);
     for (int f = 1; f <= 5; ++f) {
         const QImage at = board.copy(128 + 34 * (f - 1), 55, 28, 28);
@@ -162,7 +162,7 @@ TEST_F(UGrafika, MarkersDarkFirstThenPale) {
     const Case cases[] = {{0, 0}, {2, 1}, {0, 3}, {8, 0}, {3, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.exact << "+" << c.colourOnly);
-        QImage board = blackBoard();
+        QImage board = BlackBoard();
         grafika::DrawMarkers(board, pegStrip, 5, c.exact, c.colourOnly);
         for (int k = 1; k <= 8; ++k) {
             const QImage at = board.copy(346 + 34 * (k - 1), 157, 28, 28);
@@ -184,7 +184,7 @@ TEST_F(UGrafika, HiddenRowIsRevealedInRowTwelveOfTheScoringSide) {
     for (int k = 1; k <= 4; ++k) {
         state.hiddenRow[k].colour = hidden[k - 1];
     }
-    QImage board = blackBoard();
+    QImage board = BlackBoard();
     grafika::DrawEmptyFields(board, 4, 12, ScoringSide);
     grafika::RevealHiddenRow(board, pegStrip, state);
     for (int k = 1; k <= 4; ++k) {
@@ -195,7 +195,7 @@ TEST_F(UGrafika, HiddenRowIsRevealedInRowTwelveOfTheScoringSide) {
 }
 
 TEST_F(UGrafika, PiecesOffTheBoardAreClipped) {
-    QImage board = blackBoard();
+    QImage board = BlackBoard();
     EXPECT_FALSE(
         grafika::DrawEmptyFields(board, 8, 13, AttemptSide).isEmpty());  // partly on the board
     EXPECT_TRUE(grafika::DrawField(board, 8, 1, 20).isEmpty());          // wholly off it

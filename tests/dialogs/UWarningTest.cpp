@@ -24,35 +24,35 @@ namespace {
 
 using Action = std::function<void(QWidget* box)>;
 
-SkinControl* control(QWidget* box, const char* name) {
+SkinControl* Control(QWidget* box, const char* name) {
     return box->findChild<SkinControl*>(QString::fromLatin1(name));
 }
 
 // Keys go through the window, as the platform delivers them.
-Action key(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+Action Key(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     return [=](QWidget* box) { QTest::keyClick(box->windowHandle(), code, modifiers); };
 }
 // A typed character: lower case gives the same key code as upper case.
-Action typed(char character) {
+Action Typed(char character) {
     return [=](QWidget* box) { QTest::keyClick(box->windowHandle(), character); };
 }
-Action click(const char* name) {
+Action Click(const char* name) {
     return [=](QWidget* box) {
-        QTest::mouseClick(control(box, name), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(Control(box, name), Qt::LeftButton, {}, QPoint(5, 5));
     };
 }
-Action stillOpen(const char* why) {
+Action StillOpen(const char* why) {
     return [=](QWidget* box) { EXPECT_TRUE(box->isVisible()) << why; };
 }
 // Of the buttons on show, the selected one shows its "akt" picture, the others their plain one.
-Action selected(MessageAnswer button) {
+Action Selected(MessageAnswer button) {
     return [=](QWidget* box) {
         // Indexed by MessageAnswer.
         const char* images[] = {"ImButZamknij", "ImButTak", "ImButNie", "ImButAnuluj"};
         const char* plain[] = {"butzamknij", "buttak", "butnie", "butanuluj"};
         const char* akt[] = {"butzamknijakt", "buttakakt", "butnieakt", "butanulujakt"};
         for (int b = 0; b < 4; ++b) {
-            SkinControl* image = control(box, images[b]);
+            SkinControl* image = Control(box, images[b]);
             if (image->parentWidget()->isHidden()) {
                 continue;
             }
@@ -92,69 +92,69 @@ TEST_F(UWarning, AnswersKeysAndClicks) {
         MessageAnswer expected;
     };
     const std::vector<Case> cases = {
-        {"notice: Z", NoticeBox, {key(Qt::Key_Z)}, AnswerZamknij},
-        {"notice: z typed", NoticeBox, {typed('z')}, AnswerZamknij},
-        {"notice: Shift+Z", NoticeBox, {key(Qt::Key_Z, Qt::ShiftModifier)}, AnswerZamknij},
-        {"notice: Esc", NoticeBox, {key(Qt::Key_Escape)}, AnswerZamknij},
-        {"notice: Enter", NoticeBox, {key(Qt::Key_Return)}, AnswerZamknij},
-        {"notice: keypad Enter", NoticeBox, {key(Qt::Key_Enter)}, AnswerZamknij},
-        {"notice: close hot spot", NoticeBox, {click("LClose")}, AnswerZamknij},
-        {"notice: Zamknij", NoticeBox, {click("ImButZamknij")}, AnswerZamknij},
+        {"notice: Z", NoticeBox, {Key(Qt::Key_Z)}, AnswerZamknij},
+        {"notice: z typed", NoticeBox, {Typed('z')}, AnswerZamknij},
+        {"notice: Shift+Z", NoticeBox, {Key(Qt::Key_Z, Qt::ShiftModifier)}, AnswerZamknij},
+        {"notice: Esc", NoticeBox, {Key(Qt::Key_Escape)}, AnswerZamknij},
+        {"notice: Enter", NoticeBox, {Key(Qt::Key_Return)}, AnswerZamknij},
+        {"notice: keypad Enter", NoticeBox, {Key(Qt::Key_Enter)}, AnswerZamknij},
+        {"notice: close hot spot", NoticeBox, {Click("LClose")}, AnswerZamknij},
+        {"notice: Zamknij", NoticeBox, {Click("ImButZamknij")}, AnswerZamknij},
         {"notice: arrows and Tab change nothing",
          NoticeBox,
-         {selected(AnswerZamknij), key(Qt::Key_Right), key(Qt::Key_Tab), key(Qt::Key_Left),
-          selected(AnswerZamknij), key(Qt::Key_Return)},
+         {Selected(AnswerZamknij), Key(Qt::Key_Right), Key(Qt::Key_Tab), Key(Qt::Key_Left),
+          Selected(AnswerZamknij), Key(Qt::Key_Return)},
          AnswerZamknij},
         {"notice: question keys do nothing",
          NoticeBox,
-         {key(Qt::Key_T), key(Qt::Key_N), key(Qt::Key_A), stillOpen("T/N/A"), key(Qt::Key_Z)},
+         {Key(Qt::Key_T), Key(Qt::Key_N), Key(Qt::Key_A), StillOpen("T/N/A"), Key(Qt::Key_Z)},
          AnswerZamknij},
         {"question: Enter at start",
          QuestionBox,
-         {selected(AnswerTak), key(Qt::Key_Return)},
+         {Selected(AnswerTak), Key(Qt::Key_Return)},
          AnswerTak},
         {"question: Right, Enter",
          QuestionBox,
-         {key(Qt::Key_Right), selected(AnswerNie), key(Qt::Key_Return)},
+         {Key(Qt::Key_Right), Selected(AnswerNie), Key(Qt::Key_Return)},
          AnswerNie},
         {"question: Tab, Enter",
          QuestionBox,
-         {key(Qt::Key_Tab), selected(AnswerNie), key(Qt::Key_Return)},
+         {Key(Qt::Key_Tab), Selected(AnswerNie), Key(Qt::Key_Return)},
          AnswerNie},
         {"question: Shift+Tab selects the next one too",
          QuestionBox,
-         {key(Qt::Key_Backtab, Qt::ShiftModifier), selected(AnswerNie), key(Qt::Key_Return)},
+         {Key(Qt::Key_Backtab, Qt::ShiftModifier), Selected(AnswerNie), Key(Qt::Key_Return)},
          AnswerNie},
         {"question: Left, Enter",
          QuestionBox,
-         {key(Qt::Key_Left), selected(AnswerAnuluj), key(Qt::Key_Return)},
+         {Key(Qt::Key_Left), Selected(AnswerAnuluj), Key(Qt::Key_Return)},
          AnswerAnuluj},
         {"question: Right wraps round",
          QuestionBox,
-         {key(Qt::Key_Right), key(Qt::Key_Right), key(Qt::Key_Right), selected(AnswerTak),
-          key(Qt::Key_Return)},
+         {Key(Qt::Key_Right), Key(Qt::Key_Right), Key(Qt::Key_Right), Selected(AnswerTak),
+          Key(Qt::Key_Return)},
          AnswerTak},
         {"question: Left twice",
          QuestionBox,
-         {key(Qt::Key_Left), key(Qt::Key_Left), selected(AnswerNie), key(Qt::Key_Enter)},
+         {Key(Qt::Key_Left), Key(Qt::Key_Left), Selected(AnswerNie), Key(Qt::Key_Enter)},
          AnswerNie},
-        {"question: T", QuestionBox, {key(Qt::Key_T)}, AnswerTak},
-        {"question: n typed", QuestionBox, {typed('n')}, AnswerNie},
-        {"question: Shift+A", QuestionBox, {key(Qt::Key_A, Qt::ShiftModifier)}, AnswerAnuluj},
+        {"question: T", QuestionBox, {Key(Qt::Key_T)}, AnswerTak},
+        {"question: n typed", QuestionBox, {Typed('n')}, AnswerNie},
+        {"question: Shift+A", QuestionBox, {Key(Qt::Key_A, Qt::ShiftModifier)}, AnswerAnuluj},
         {"question: Esc and Z leave it open",
          QuestionBox,
-         {key(Qt::Key_Escape), key(Qt::Key_Z), stillOpen("Esc/Z"), key(Qt::Key_T)},
+         {Key(Qt::Key_Escape), Key(Qt::Key_Z), StillOpen("Esc/Z"), Key(Qt::Key_T)},
          AnswerTak},
-        {"question: close hot spot", QuestionBox, {click("LClose")}, AnswerAnuluj},
-        {"question: Tak", QuestionBox, {click("ImButTak")}, AnswerTak},
-        {"question: Nie", QuestionBox, {click("ImButNie")}, AnswerNie},
-        {"question: Anuluj", QuestionBox, {click("ImButAnuluj")}, AnswerAnuluj},
+        {"question: close hot spot", QuestionBox, {Click("LClose")}, AnswerAnuluj},
+        {"question: Tak", QuestionBox, {Click("ImButTak")}, AnswerTak},
+        {"question: Nie", QuestionBox, {Click("ImButNie")}, AnswerNie},
+        {"question: Anuluj", QuestionBox, {Click("ImButAnuluj")}, AnswerAnuluj},
         {"question: pictures do not click with the right button",
          QuestionBox,
          {[](QWidget* b) {
-              QTest::mouseClick(control(b, "ImButNie"), Qt::RightButton, {}, QPoint(5, 5));
+              QTest::mouseClick(Control(b, "ImButNie"), Qt::RightButton, {}, QPoint(5, 5));
           },
-          stillOpen("right button"), click("ImButNie")},
+          StillOpen("right button"), Click("ImButNie")},
          AnswerNie},
         {"system close answers Nie",
          QuestionBox,
@@ -193,8 +193,8 @@ TEST_F(UWarning, ShowsTheButtonsOfItsKindAndTheIcon) {
             EXPECT_EQ(!shown->findChild<QWidget*>("PButNie")->isHidden(), c.question);
             EXPECT_EQ(!shown->findChild<QWidget*>("PButAnuluj")->isHidden(), c.question);
             EXPECT_EQ(!shown->findChild<QWidget*>("pButZamknij")->isHidden(), !c.question);
-            EXPECT_TRUE(control(shown, "ImIkona")->picture() == EmbeddedPicture(c.iconPicture));
-            EXPECT_TRUE(control(shown, "ImWarning")->picture() == EmbeddedPicture("oknowarning"));
+            EXPECT_TRUE(Control(shown, "ImIkona")->picture() == EmbeddedPicture(c.iconPicture));
+            EXPECT_TRUE(Control(shown, "ImWarning")->picture() == EmbeddedPicture("oknowarning"));
             EXPECT_TRUE(shown->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
             shown->windowHandle()->close();
         });
@@ -203,7 +203,7 @@ TEST_F(UWarning, ShowsTheButtonsOfItsKindAndTheIcon) {
 }
 
 // Rows of the label that hold dark text pixels.
-std::vector<int> inkedRows(QLabel* label) {
+std::vector<int> InkedRows(QLabel* label) {
     const QImage shot = label->grab().toImage();
     std::vector<int> rows;
     for (int y = 0; y < shot.height(); ++y) {
@@ -236,7 +236,7 @@ TEST_F(UWarning, CarriageReturnBreaksTheLineAndLongTextWraps) {
             auto* label = shown->findChild<QLabel*>("LTekstWarning");
             EXPECT_EQ(label->text(), c.text);  // kept as given
             EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(68, 68, 68));
-            const std::vector<int> rows = inkedRows(label);
+            const std::vector<int> rows = InkedRows(label);
             ASSERT_FALSE(rows.empty());
             EXPECT_LT(rows.front(), 12);
             // A second line begins at least one line height (12 px) further down.
@@ -270,12 +270,12 @@ TEST_F(UWarning, CentredFirstThenWhereItWasDragged) {
                            send(QEvent::MouseButtonRelease, {340, 280});
                            send(QEvent::MouseMove, {400, 400});  // button up: no drag
                        },
-                       key(Qt::Key_Z)});
+                       Key(Qt::Key_Z)});
     EXPECT_EQ(shownAt, centred);
     EXPECT_EQ(box.pos(), centred + QPoint(40, -20));
 
     QPoint secondAt;
-    answer(QuestionBox, {[&](QWidget* b) { secondAt = b->pos(); }, key(Qt::Key_T)});
+    answer(QuestionBox, {[&](QWidget* b) { secondAt = b->pos(); }, Key(Qt::Key_T)});
     EXPECT_EQ(secondAt, centred + QPoint(40, -20));
 }
 

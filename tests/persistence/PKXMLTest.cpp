@@ -10,7 +10,7 @@
 
 #include "platform/CodePage.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/Utf8.h"
+#include "tests/support/Text.h"
 
 namespace {
 
@@ -262,9 +262,9 @@ TEST(PKXMLReader, ReadsAnsiPolishLetters) {
 
 TEST(PKXMLReader, TooShortMissingOrEmptyInputFails) {
     TempFolder dir;
-    writeTestFile(dir / "empty.xml", "");
-    writeTestFile(dir / "one.xml", "<");
-    writeTestFile(dir / "good.xml", "<a/>");
+    WriteTestFile(dir / "empty.xml", "");
+    WriteTestFile(dir / "one.xml", "<");
+    WriteTestFile(dir / "good.xml", "<a/>");
 
     TpkXML xml;
     ASSERT_TRUE(xml.LoadFromFile(dir / "good.xml"));
@@ -433,9 +433,9 @@ TEST(PKXMLFile, SavesAtomicallyAndReportsFailure) {
     AddElement(*xml.Root, u"a", u"1");
     const std::string path = dir / "doc.xml";
     ASSERT_TRUE(xml.SaveToFile(path));
-    EXPECT_EQ(readTestFile(path), "<a>1</a>\r\n");
+    EXPECT_EQ(ReadTestFile(path), "<a>1</a>\r\n");
 
-    writeTestFile(dir / "plain-file", "x");
+    WriteTestFile(dir / "plain-file", "x");
     EXPECT_FALSE(xml.SaveToFile(dir / "plain-file/doc.xml"));
 
     xml.Unicode = true;

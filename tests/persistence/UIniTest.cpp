@@ -15,7 +15,7 @@ namespace {
 
 constexpr GameSettings Defaults{6, 6, false};
 
-std::string encryptedLines(const std::vector<std::string>& plain, std::string_view end = "\r\n") {
+std::string EncryptedLines(const std::vector<std::string>& plain, std::string_view end = "\r\n") {
     std::string text;
     for (const std::string& line : plain) {
         text += EncryptString(line);
@@ -25,7 +25,7 @@ std::string encryptedLines(const std::vector<std::string>& plain, std::string_vi
 }
 
 // The lines of a file, each decrypted; CR LF line ends required.
-std::vector<std::string> decryptedLines(const std::string& text) {
+std::vector<std::string> DecryptedLines(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -56,9 +56,9 @@ protected:
     void writeSettingsFile(std::string_view bytes) {
         mkdir((m_config + "/Tervik").c_str(), 0700);
         mkdir((m_config + "/Tervik/Zgadulator").c_str(), 0700);
-        writeTestFile(m_file, bytes);
+        WriteTestFile(m_file, bytes);
     }
-    std::string defaultFile() const { return encryptedLines({"Zgadulator", "6", "6", "False"}); }
+    std::string defaultFile() const { return EncryptedLines({"Zgadulator", "6", "6", "False"}); }
 };
 
 TEST_F(UIni, FirstStartCreatesBothFoldersAndWritesTheDefaults) {
@@ -69,17 +69,17 @@ TEST_F(UIni, FirstStartCreatesBothFoldersAndWritesTheDefaults) {
     EXPECT_EQ(SettingsFilePath(), m_file);
     EXPECT_TRUE(DirectoryExists(m_config + "/Tervik"));
     EXPECT_TRUE(DirectoryExists(m_config + "/Tervik/Zgadulator"));
-    const std::optional<std::string> text = readTestFile(m_file);
+    const std::optional<std::string> text = ReadTestFile(m_file);
     ASSERT_TRUE(text);
     EXPECT_EQ(*text, defaultFile());
-    EXPECT_EQ(decryptedLines(*text), (std::vector<std::string>{"Zgadulator", "6", "6", "False"}));
+    EXPECT_EQ(DecryptedLines(*text), (std::vector<std::string>{"Zgadulator", "6", "6", "False"}));
     EXPECT_EQ(text->size(), 24u + 12 + 12 + 12 + 4 * 2);
 }
 
 TEST_F(UIni, MissingConfigFolderIsCreatedToo) {
     GameSettings settings;
     InitSettings(settings, {m_root / "fresh/.config", m_home});
-    EXPECT_EQ(readTestFile(m_root / "fresh/.config/Tervik/Zgadulator/Zgadulator.ini"),
+    EXPECT_EQ(ReadTestFile(m_root / "fresh/.config/Tervik/Zgadulator/Zgadulator.ini"),
               defaultFile());
     struct stat info {};
     ASSERT_EQ(stat((m_root / "fresh/.config").c_str(), &info), 0);
@@ -87,7 +87,7 @@ TEST_F(UIni, MissingConfigFolderIsCreatedToo) {
 }
 
 TEST_F(UIni, ReadingFileContents) {
-    const std::string good = encryptedLines({"Zgadulator", "8", "5", "True"});
+    const std::string good = EncryptedLines({"Zgadulator", "8", "5", "True"});
     struct Case {
         const char* name;
         std::string file;
@@ -96,46 +96,46 @@ TEST_F(UIni, ReadingFileContents) {
     };
     const Case cases[] = {
         {"valid file", good, {5, 8, true}, false},
-        {"four by four", encryptedLines({"Zgadulator", "4", "4", "False"}), {4, 4, false}, false},
+        {"four by four", EncryptedLines({"Zgadulator", "4", "4", "False"}), {4, 4, false}, false},
         {"LF line ends",
-         encryptedLines({"Zgadulator", "8", "5", "True"}, "\n"),
+         EncryptedLines({"Zgadulator", "8", "5", "True"}, "\n"),
          {5, 8, true},
          false},
         {"lone CR line ends",
-         encryptedLines({"Zgadulator", "8", "5", "True"}, "\r"),
+         EncryptedLines({"Zgadulator", "8", "5", "True"}, "\r"),
          {5, 8, true},
          false},
         {"no line end after the last line", good.substr(0, good.size() - 2), {5, 8, true}, false},
         {"five lines: the first four count",
-         encryptedLines({"Zgadulator", "8", "5", "True", "extra"}),
+         EncryptedLines({"Zgadulator", "8", "5", "True", "extra"}),
          {5, 8, true},
          false},
         {"NUL after the fourth line", good + std::string(1, '\0') + "junk", {5, 8, true}, false},
         {"fourth line not exactly True",
-         encryptedLines({"Zgadulator", "8", "5", "true"}),
+         EncryptedLines({"Zgadulator", "8", "5", "true"}),
          {5, 8, false},
          false},
         {"empty file", "", Defaults, true},
         {"only line breaks", "\r\n\r\n\r\n\r\n", Defaults, true},
-        {"another marker", encryptedLines({"Glowolamacz", "8", "5", "True"}), Defaults, true},
-        {"marker in lower case", encryptedLines({"zgadulator", "8", "5", "True"}), Defaults, true},
-        {"marker in upper case", encryptedLines({"ZGADULATOR", "8", "5", "True"}), Defaults, true},
+        {"another marker", EncryptedLines({"Glowolamacz", "8", "5", "True"}), Defaults, true},
+        {"marker in lower case", EncryptedLines({"zgadulator", "8", "5", "True"}), Defaults, true},
+        {"marker in upper case", EncryptedLines({"ZGADULATOR", "8", "5", "True"}), Defaults, true},
         {"plain text lines", "Zgadulator\r\n8\r\n5\r\nTrue\r\n", Defaults, true},
-        {"only the marker line", encryptedLines({"Zgadulator"}), Defaults, true},
-        {"no fourth line", encryptedLines({"Zgadulator", "8", "5"}), Defaults, true},
+        {"only the marker line", EncryptedLines({"Zgadulator"}), Defaults, true},
+        {"no fourth line", EncryptedLines({"Zgadulator", "8", "5"}), Defaults, true},
         {"NUL ends the text before the fourth line",
-         encryptedLines({"Zgadulator", "8", "5"}) + std::string(1, '\0') + encryptedLines({"True"}),
+         EncryptedLines({"Zgadulator", "8", "5"}) + std::string(1, '\0') + EncryptedLines({"True"}),
          Defaults, true},
         {"NUL at the start of the third line",
          good.substr(0, 40) + std::string(1, '\0') + good.substr(41), Defaults, true},
         {"colours not a number: 0, which is invalid",
-         encryptedLines({"Zgadulator", "abc", "5", "True"}), Defaults, true},
-        {"fields with a space", encryptedLines({"Zgadulator", "8", " 5", "True"}), Defaults, true},
-        {"colours out of range", encryptedLines({"Zgadulator", "9", "5", "True"}), Defaults, true},
-        {"negative fields", encryptedLines({"Zgadulator", "8", "-5", "True"}), Defaults, true},
-        {"too few colours without repeats", encryptedLines({"Zgadulator", "5", "8", "False"}),
+         EncryptedLines({"Zgadulator", "abc", "5", "True"}), Defaults, true},
+        {"fields with a space", EncryptedLines({"Zgadulator", "8", " 5", "True"}), Defaults, true},
+        {"colours out of range", EncryptedLines({"Zgadulator", "9", "5", "True"}), Defaults, true},
+        {"negative fields", EncryptedLines({"Zgadulator", "8", "-5", "True"}), Defaults, true},
+        {"too few colours without repeats", EncryptedLines({"Zgadulator", "5", "8", "False"}),
          Defaults, true},
-        {"integer overflow", encryptedLines({"Zgadulator", "4294967302", "5", "True"}), Defaults,
+        {"integer overflow", EncryptedLines({"Zgadulator", "4294967302", "5", "True"}), Defaults,
          true},
         {"binary junk", std::string("\x89PNG\r\n\x1A\n\0\0", 10), Defaults, true},
     };
@@ -144,7 +144,7 @@ TEST_F(UIni, ReadingFileContents) {
         GameSettings settings{7, 7, true};
         InitSettings(settings, m_folders);
         EXPECT_EQ(settings, c.expected) << c.name;
-        EXPECT_EQ(readTestFile(m_file), c.rewritten ? defaultFile() : c.file) << c.name;
+        EXPECT_EQ(ReadTestFile(m_file), c.rewritten ? defaultFile() : c.file) << c.name;
     }
 }
 
@@ -153,9 +153,9 @@ TEST_F(UIni, StoredSettingsDecryptToTheFourValues) {
     InitSettings(settings, m_folders);
     settings = {5, 8, true};  // 5 fields, 8 colours, repeats
     StoreSettings(settings, m_folders);
-    const std::optional<std::string> text = readTestFile(m_file);
+    const std::optional<std::string> text = ReadTestFile(m_file);
     ASSERT_TRUE(text);
-    EXPECT_EQ(decryptedLines(*text), (std::vector<std::string>{"Zgadulator", "8", "5", "True"}));
+    EXPECT_EQ(DecryptedLines(*text), (std::vector<std::string>{"Zgadulator", "8", "5", "True"}));
 
     GameSettings reread{4, 4, false};
     InitSettings(reread, m_folders);
@@ -163,15 +163,15 @@ TEST_F(UIni, StoredSettingsDecryptToTheFourValues) {
 }
 
 TEST_F(UIni, ExtraLinesAreLostAtTheNextWrite) {
-    writeSettingsFile(encryptedLines({"Zgadulator", "8", "5", "True", "extra", "more"}));
+    writeSettingsFile(EncryptedLines({"Zgadulator", "8", "5", "True", "extra", "more"}));
     GameSettings settings;
     InitSettings(settings, m_folders);
     StoreSettings(settings, m_folders);
-    EXPECT_EQ(readTestFile(m_file), encryptedLines({"Zgadulator", "8", "5", "True"}));
+    EXPECT_EQ(ReadTestFile(m_file), EncryptedLines({"Zgadulator", "8", "5", "True"}));
 }
 
 TEST_F(UIni, TervikBeingAFileMakesEveryWriteFailQuietly) {
-    writeTestFile(m_config + "/Tervik", "someone else's file");
+    WriteTestFile(m_config + "/Tervik", "someone else's file");
     GameSettings settings{8, 8, true};
     InitSettings(settings, m_folders);
     EXPECT_EQ(settings, Defaults) << "no settings file: the defaults, even when unwritable";
@@ -180,7 +180,7 @@ TEST_F(UIni, TervikBeingAFileMakesEveryWriteFailQuietly) {
     StoreSettings(settings, m_folders);
     EXPECT_FALSE(SaveSettings(settings));
     EXPECT_EQ(settings, (GameSettings{5, 8, true}));
-    EXPECT_EQ(readTestFile(m_config + "/Tervik"), "someone else's file");
+    EXPECT_EQ(ReadTestFile(m_config + "/Tervik"), "someone else's file");
 }
 
 TEST_F(UIni, UnreadableFileKeepsTheSettingsInForceAndIsLeftAlone) {
@@ -190,7 +190,7 @@ TEST_F(UIni, UnreadableFileKeepsTheSettingsInForceAndIsLeftAlone) {
     };
     const Case cases[] = {
         {"over the size limit", std::string(MaxSettingsFileBytes + 1, 'A')},
-        {"a valid file padded over the limit", encryptedLines({"Zgadulator", "4", "4", "False"}) +
+        {"a valid file padded over the limit", EncryptedLines({"Zgadulator", "4", "4", "False"}) +
                                                    std::string(MaxSettingsFileBytes, '\n')},
     };
     for (const Case& c : cases) {
@@ -198,7 +198,7 @@ TEST_F(UIni, UnreadableFileKeepsTheSettingsInForceAndIsLeftAlone) {
         GameSettings settings{5, 8, true};
         InitSettings(settings, m_folders);
         EXPECT_EQ(settings, (GameSettings{5, 8, true})) << c.name;
-        EXPECT_EQ(readTestFile(m_file), c.file) << c.name;
+        EXPECT_EQ(ReadTestFile(m_file), c.file) << c.name;
     }
 
     std::remove(m_file.c_str());
@@ -210,19 +210,19 @@ TEST_F(UIni, UnreadableFileKeepsTheSettingsInForceAndIsLeftAlone) {
 
 TEST_F(UIni, AFolderInPlaceOfTheFileIsNotReplaced) {
     ASSERT_TRUE(CreateDirectoryPath(m_file));
-    writeTestFile(m_file + "/inside", "kept");
+    WriteTestFile(m_file + "/inside", "kept");
     GameSettings settings{5, 8, true};
     InitSettings(settings, m_folders);
     EXPECT_EQ(settings, Defaults);
-    EXPECT_EQ(readTestFile(m_file + "/inside"), "kept");
+    EXPECT_EQ(ReadTestFile(m_file + "/inside"), "kept");
 }
 
 TEST_F(UIni, ExistingTervikFolderIsLeftAlone) {
     ASSERT_EQ(mkdir((m_config + "/Tervik").c_str(), 0750), 0);
-    writeTestFile(m_config + "/Tervik/Other.ini", "other program");
+    WriteTestFile(m_config + "/Tervik/Other.ini", "other program");
     GameSettings settings;
     InitSettings(settings, m_folders);
-    EXPECT_EQ(readTestFile(m_config + "/Tervik/Other.ini"), "other program");
+    EXPECT_EQ(ReadTestFile(m_config + "/Tervik/Other.ini"), "other program");
     struct stat info {};
     ASSERT_EQ(stat((m_config + "/Tervik").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0750u);
@@ -231,9 +231,9 @@ TEST_F(UIni, ExistingTervikFolderIsLeftAlone) {
 TEST(UIniText, FailureChangesNothing) {
     const std::string texts[] = {
         "",
-        encryptedLines({"Other", "4", "4", "True"}),
-        encryptedLines({"Zgadulator", "4", "4"}),
-        encryptedLines({"Zgadulator", "x", "4", "True"}),
+        EncryptedLines({"Other", "4", "4", "True"}),
+        EncryptedLines({"Zgadulator", "4", "4"}),
+        EncryptedLines({"Zgadulator", "x", "4", "True"}),
     };
     for (const std::string& text : texts) {
         GameSettings settings{5, 8, true};
@@ -241,7 +241,7 @@ TEST(UIniText, FailureChangesNothing) {
         EXPECT_EQ(settings, (GameSettings{5, 8, true}));
     }
     GameSettings settings;
-    EXPECT_TRUE(LoadSettingsFromText(encryptedLines({"Zgadulator", "7", "4", "False"}), settings));
+    EXPECT_TRUE(LoadSettingsFromText(EncryptedLines({"Zgadulator", "7", "4", "False"}), settings));
     EXPECT_EQ(settings, (GameSettings{4, 7, false}));
 }
 

@@ -6,30 +6,24 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Text.h"
+
 namespace {
 
-std::vector<std::uint8_t> digest(std::string_view input, std::size_t n) {
+std::vector<std::uint8_t> Digest(std::string_view input, std::size_t n) {
     std::vector<std::uint8_t> out(n);
     out.resize(PhraseDigest(input, out));
     return out;
 }
 
-std::string allBytes() {
-    std::string bytes;
-    for (int b = 0; b < 256; ++b) {
-        bytes += static_cast<char>(b);
-    }
-    return bytes;
-}
-
-std::string decodedOrFail(std::string_view base64) {
+std::string DecodedOrFail(std::string_view base64) {
     const auto bytes = DecodeBase64(base64);
     return bytes ? *bytes : "<failed>";
 }
 
 // Hex digit `position` (0 = first after the point) of pi's fraction by the Bailey-Borwein-Plouffe
 // formula, computed here independently of the table under test.
-int piHexDigit(int position) {
+int PiHexDigit(int position) {
     const auto series = [position](int j) {
         double sum = 0;
         for (int k = 0; k <= position; ++k) {
@@ -57,35 +51,35 @@ int piHexDigit(int position) {
 }
 
 TEST(UKodowaniePhraseDigest, KnownVectors) {
-    EXPECT_EQ(digest("abc", 16),
+    EXPECT_EQ(Digest("abc", 16),
               (std::vector<std::uint8_t>{0x2A, 0xA1, 0x7B, 0xAA, 0x76, 0xA4, 0xC4, 0xCD, 0x4B, 0x73,
                                          0xA5, 0xF9, 0x34, 0xB4, 0xCC, 0x1A}));
-    EXPECT_EQ(digest("abcdefgh", 8),
+    EXPECT_EQ(Digest("abcdefgh", 8),
               (std::vector<std::uint8_t>{0x0C, 0xB7, 0x4F, 0xF7, 0x3A, 0x8F, 0x99, 0xB2}));
 }
 
 TEST(UKodowaniePhraseDigest, ShorterDigestsArePrefixesAndLengthIsCapped) {
-    const std::vector<std::uint8_t> full = digest(PassPhrase, 256);
+    const std::vector<std::uint8_t> full = Digest(PassPhrase, 256);
     ASSERT_EQ(full.size(), 256u);
     for (const std::size_t n : {1u, 8u, 15u, 16u, 17u, 100u}) {
         EXPECT_EQ(
-            digest(PassPhrase, n),
+            Digest(PassPhrase, n),
             std::vector<std::uint8_t>(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n)))
             << n;
     }
-    EXPECT_EQ(digest(PassPhrase, 300), full) << "more than 256 gives 256";
-    EXPECT_NE(digest("abc", 256), full);
+    EXPECT_EQ(Digest(PassPhrase, 300), full) << "more than 256 gives 256";
+    EXPECT_NE(Digest("abc", 256), full);
     // Inputs reaching past the 256-byte buffer and of every padding length.
     for (const std::size_t length : {0u, 7u, 8u, 9u, 255u, 256u, 600u}) {
-        EXPECT_EQ(digest(std::string(length, 'x'), 16).size(), 16u);
-        EXPECT_NE(digest(std::string(length, 'x'), 16), digest(std::string(length + 1, 'x'), 16))
+        EXPECT_EQ(Digest(std::string(length, 'x'), 16).size(), 16u);
+        EXPECT_NE(Digest(std::string(length, 'x'), 16), Digest(std::string(length + 1, 'x'), 16))
             << length;
     }
 }
 
 TEST(UKodowaniePhraseDigest, StartsFromPisHexadecimalFraction) {
     for (int i = 0; i < 256; ++i) {
-        const int expected = piHexDigit(2 * i) << 4 | piHexDigit(2 * i + 1);
+        const int expected = PiHexDigit(2 * i) << 4 | PiHexDigit(2 * i + 1);
         ASSERT_EQ(PiFractionBytes[static_cast<std::size_t>(i)], expected) << "byte " << i;
     }
 }
@@ -157,12 +151,12 @@ TEST(UKodowanieBase64, EncodesTheStandardVectors) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EncodeBase64(c.bytes), c.text);
-        EXPECT_EQ(decodedOrFail(c.text), c.bytes) << c.text;
+        EXPECT_EQ(DecodedOrFail(c.text), c.bytes) << c.text;
     }
-    const std::string bytes = allBytes() + allBytes();
+    const std::string bytes = AllBytes() + AllBytes();
     const std::string text = EncodeBase64(bytes);
     EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << "no line breaks however long";
-    EXPECT_EQ(decodedOrFail(text), bytes);
+    EXPECT_EQ(DecodedOrFail(text), bytes);
 }
 
 TEST(UKodowanieBase64, DecodingAcceptsAndRefuses) {
@@ -193,7 +187,7 @@ TEST(UKodowanieBase64, DecodingAcceptsAndRefuses) {
         {"NUL byte", std::string("Zm9\0", 4), "<failed>"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(decodedOrFail(c.text), c.expected) << c.name;
+        EXPECT_EQ(DecodedOrFail(c.text), c.expected) << c.name;
     }
 }
 
@@ -222,7 +216,7 @@ TEST(UKodowanieEncryptString, LengthsAndPadding) {
 }
 
 TEST(UKodowanieEncryptString, DeterministicRoundTripOfEveryByte) {
-    const std::string bytes = allBytes();
+    const std::string bytes = AllBytes();
     EXPECT_EQ(EncryptString(bytes), EncryptString(bytes));
     EXPECT_EQ(DecryptString(EncryptString(bytes)), bytes);
     for (std::size_t n = 0; n <= 40; ++n) {

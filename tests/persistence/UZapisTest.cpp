@@ -141,7 +141,7 @@ TEST_F(UZapis, WritesTheWorkedExampleByteForByte) {
     SetEncryptValues(false);
     const std::string path = dir / "game.txv";
     ASSERT_TRUE(SaveGame(path, WorkedExample(), "21:07:45"));
-    const std::optional<std::string> written = readTestFile(path);
+    const std::optional<std::string> written = ReadTestFile(path);
     ASSERT_TRUE(written);
     EXPECT_EQ(*written, WorkedExampleFile);
     EXPECT_EQ(written->size(), 189u);
@@ -151,7 +151,7 @@ TEST_F(UZapis, WritesTheWorkedExampleByteForByte) {
 
 TEST_F(UZapis, ReadsTheWorkedExample) {
     const std::string path = dir / "game.txv";
-    writeTestFile(path, WorkedExampleFile);
+    WriteTestFile(path, WorkedExampleFile);
     GameState state = Untouched();
     ASSERT_TRUE(LoadGame(path, state));
     EXPECT_FALSE(GetEncryptValues());
@@ -166,7 +166,7 @@ TEST_F(UZapis, EncryptedFileHoldsEveryValueEncrypted) {
     const std::string path = dir / "game.txv";
     ASSERT_TRUE(SaveGame(path, WorkedExample(), "21:07:45"));
     const Elements encrypted = Changed(WorkedExampleElements(), {{"Code", "True"}});
-    EXPECT_EQ(readTestFile(path), BoardFile(encrypted, true));
+    EXPECT_EQ(ReadTestFile(path), BoardFile(encrypted, true));
 
     TpkXML document;
     ASSERT_TRUE(document.LoadFromFile(path));
@@ -193,17 +193,17 @@ TEST_F(UZapis, TheFlagFollowsTheLastFileContinued) {
     const std::string plain = dir / "plain.txv";
     const std::string encrypted = dir / "encrypted.txv";
     const std::string out = dir / "out.txv";
-    writeTestFile(plain, WorkedExampleFile);
-    writeTestFile(encrypted, BoardFile(Changed(WorkedExampleElements(), {{"Code", "True"}}), true));
+    WriteTestFile(plain, WorkedExampleFile);
+    WriteTestFile(encrypted, BoardFile(Changed(WorkedExampleElements(), {{"Code", "True"}}), true));
     GameState state;
 
     ASSERT_TRUE(LoadGame(plain, state));
     ASSERT_TRUE(SaveGame(out, state, "21:07:45"));
-    EXPECT_EQ(readTestFile(out), WorkedExampleFile);
+    EXPECT_EQ(ReadTestFile(out), WorkedExampleFile);
 
     ASSERT_TRUE(LoadGame(encrypted, state));
     ASSERT_TRUE(SaveGame(out, state, "21:07:45"));
-    EXPECT_EQ(readTestFile(out), readTestFile(encrypted));
+    EXPECT_EQ(ReadTestFile(out), ReadTestFile(encrypted));
 
     EXPECT_FALSE(LoadGame(dir / "missing.txv", state));
     EXPECT_FALSE(GetEncryptValues()) << "a missing file has no \"Code\": plain";
@@ -455,13 +455,13 @@ TEST_F(UZapis, RefusesDamagedFilesAndKeepsTheGame) {
 
 TEST_F(UZapis, RefusesHugeAndMissingFilesWithoutReadingThem) {
     const std::string huge = dir / "huge.txv";
-    writeTestFile(huge, WorkedExampleFile);
+    WriteTestFile(huge, WorkedExampleFile);
     std::filesystem::resize_file(huge, 100'000'000);  // sparse: the test stays fast
     const std::string justTooBig = dir / "big.txv";
-    writeTestFile(justTooBig, WorkedExampleFile);
+    WriteTestFile(justTooBig, WorkedExampleFile);
     std::filesystem::resize_file(justTooBig, MaxBoardFileBytes + 1);
     const std::string largest = dir / "largest.txv";
-    writeTestFile(largest, std::string(WorkedExampleFile) +
+    WriteTestFile(largest, std::string(WorkedExampleFile) +
                                std::string(MaxBoardFileBytes - sizeof WorkedExampleFile + 1, ' '));
     ASSERT_EQ(std::filesystem::file_size(largest), MaxBoardFileBytes);
 
@@ -525,8 +525,8 @@ TEST_F(UZapis, RandomGamesSurviveBothKindsOfFile) {
 
 TEST_F(UZapis, FailedSaveLeavesTheOldFile) {
     const std::string path = dir / "game.txv";
-    writeTestFile(path, "old game");
-    writeTestFile(dir / "plain-file", "x");
+    WriteTestFile(path, "old game");
+    WriteTestFile(dir / "plain-file", "x");
 
     // A game that could not be continued from the file is not written.
     GameState noRows = WorkedExample();
@@ -551,8 +551,8 @@ TEST_F(UZapis, FailedSaveLeavesTheOldFile) {
     }
     EXPECT_FALSE(written);
 
-    EXPECT_EQ(readTestFile(path), "old game");
-    EXPECT_EQ(entriesIn(dir.path()), 2u) << "no temporary file is left behind";
+    EXPECT_EQ(ReadTestFile(path), "old game");
+    EXPECT_EQ(EntriesIn(dir.path()), 2u) << "no temporary file is left behind";
 }
 
 TEST(UZapisValues, IntegerConversion) {

@@ -1,6 +1,6 @@
 #include "platform/CodePage.h"
 
-#include "tests/support/Utf8.h"
+#include "tests/support/Text.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>
@@ -11,16 +11,8 @@
 
 namespace {
 
-std::string allBytes() {
-    std::string bytes;
-    for (int b = 0; b < 256; ++b) {
-        bytes += static_cast<char>(b);
-    }
-    return bytes;
-}
-
 // glibc's own converter as an independent reference for one byte; nothing when it refuses it.
-std::u16string iconvToUtf16(unsigned char byte) {
+std::u16string IconvToUtf16(unsigned char byte) {
     iconv_t cd = iconv_open("UTF-16LE", "WINDOWS-1250");
     EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
     char in[1] = {static_cast<char>(byte)};
@@ -43,7 +35,7 @@ std::u16string iconvToUtf16(unsigned char byte) {
 }
 
 TEST(CodePage, EveryByteRoundTripsThroughUtf16AndUtf8) {
-    const std::string bytes = allBytes();
+    const std::string bytes = AllBytes();
     const std::u16string wide = AnsiToWide(bytes);
     ASSERT_EQ(wide.size(), 256u);
     EXPECT_EQ(WideToAnsi(wide), bytes);
@@ -54,7 +46,7 @@ TEST(CodePage, MatchesGlibcAndKeepsTheUndefinedBytes) {
     for (int b = 0; b < 256; ++b) {
         const auto byte = static_cast<unsigned char>(b);
         const std::u16string mine = AnsiToWide(std::string(1, static_cast<char>(byte)));
-        const std::u16string reference = iconvToUtf16(byte);
+        const std::u16string reference = IconvToUtf16(byte);
         if (reference.empty()) {
             // Undefined in the code page: the C1 control of the same number.
             EXPECT_TRUE(b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98) << b;

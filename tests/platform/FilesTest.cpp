@@ -15,7 +15,7 @@ namespace {
 
 TEST(Files, ExistenceOfFilesAndFolders) {
     TempFolder dir;
-    writeTestFile(dir / "file", "x");
+    WriteTestFile(dir / "file", "x");
     ASSERT_EQ(mkdir((dir / "folder").c_str(), 0700), 0);
     ASSERT_EQ(symlink("file", (dir / "link").c_str()), 0);
     ASSERT_EQ(symlink("missing", (dir / "dangling").c_str()), 0);
@@ -42,7 +42,7 @@ TEST(Files, CreateDirectoryMakesOneLevelOnly) {
     EXPECT_FALSE(CreateDirectory(dir / "a")) << "already there";
     EXPECT_FALSE(CreateDirectory(dir / "x/y")) << "parent missing";
     EXPECT_FALSE(DirectoryExists(dir / "x"));
-    writeTestFile(dir / "file", "");
+    WriteTestFile(dir / "file", "");
     EXPECT_FALSE(CreateDirectory(dir / "file"));
 }
 
@@ -54,7 +54,7 @@ TEST(Files, CreateDirectoryPathMakesMissingParentsPrivate) {
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     EXPECT_TRUE(CreateDirectoryPath(dir / "a/b/c")) << "existing folder";
     EXPECT_TRUE(CreateDirectoryPath(dir / "a/b/c/")) << "trailing separator";
-    writeTestFile(dir / "file", "");
+    WriteTestFile(dir / "file", "");
     EXPECT_FALSE(CreateDirectoryPath(dir / "file/sub"));
     EXPECT_FALSE(CreateDirectoryPath(dir / "file"));
 }
@@ -62,12 +62,12 @@ TEST(Files, CreateDirectoryPathMakesMissingParentsPrivate) {
 TEST(Files, ReadWholeFileHonoursTheLimit) {
     TempFolder dir;
     const std::string content("a\0b\r\nc", 6);
-    writeTestFile(dir / "six", content);
+    WriteTestFile(dir / "six", content);
 
     EXPECT_EQ(ReadWholeFile(dir / "six", 6), content);
     EXPECT_EQ(ReadWholeFile(dir / "six", 100), content);
     EXPECT_FALSE(ReadWholeFile(dir / "six", 5));
-    writeTestFile(dir / "empty", "");
+    WriteTestFile(dir / "empty", "");
     EXPECT_EQ(ReadWholeFile(dir / "empty", 0), "");
     EXPECT_FALSE(ReadWholeFile(dir / "missing", 100));
     EXPECT_FALSE(ReadWholeFile(dir.path(), 1 << 20)) << "a folder";
@@ -95,44 +95,44 @@ TEST(Files, AtomicWriteCreatesAndReplaces) {
     TempFolder dir;
     const std::string target = dir / "settings.ini";
     EXPECT_TRUE(WriteFileAtomically(target, "first"));
-    EXPECT_EQ(readTestFile(target), "first");
+    EXPECT_EQ(ReadTestFile(target), "first");
 
     ASSERT_EQ(chmod(target.c_str(), 0640), 0);
     const std::string binary("\0\xFF\r\n", 4);
     EXPECT_TRUE(WriteFileAtomically(target, binary));
-    EXPECT_EQ(readTestFile(target), binary);
+    EXPECT_EQ(ReadTestFile(target), binary);
     struct stat info {};
     ASSERT_EQ(stat(target.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u) << "a replaced file keeps its permissions";
 
     EXPECT_TRUE(WriteFileAtomically(target, ""));
-    EXPECT_EQ(readTestFile(target), "");
-    EXPECT_EQ(entriesIn(dir.path()), 1u) << "no temporary file left behind";
+    EXPECT_EQ(ReadTestFile(target), "");
+    EXPECT_EQ(EntriesIn(dir.path()), 1u) << "no temporary file left behind";
 }
 
 TEST(Files, AtomicWriteTakesNamesUpToTheLengthLimit) {
     TempFolder dir;
     const std::string target = dir / (std::string(251, 'p') + ".txv");  // 255 bytes
     EXPECT_TRUE(WriteFileAtomically(target, "board"));
-    EXPECT_EQ(readTestFile(target), "board");
-    EXPECT_EQ(entriesIn(dir.path()), 1u);
+    EXPECT_EQ(ReadTestFile(target), "board");
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);
 }
 
 TEST(Files, AtomicWriteFailsWhenTheFolderIsAFile) {
     TempFolder dir;
-    writeTestFile(dir / "Tervik", "not a folder");
+    WriteTestFile(dir / "Tervik", "not a folder");
     EXPECT_FALSE(WriteFileAtomically(dir / "Tervik/Zgadulator.ini", "data"));
-    EXPECT_EQ(readTestFile(dir / "Tervik"), "not a folder");
-    EXPECT_EQ(entriesIn(dir.path()), 1u);
+    EXPECT_EQ(ReadTestFile(dir / "Tervik"), "not a folder");
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);
 }
 
 TEST(Files, AtomicWriteOverAFolderFailsAndLeavesIt) {
     TempFolder dir;
     ASSERT_EQ(mkdir((dir / "target").c_str(), 0700), 0);
-    writeTestFile(dir / "target/inside", "kept");
+    WriteTestFile(dir / "target/inside", "kept");
     EXPECT_FALSE(WriteFileAtomically(dir / "target", "data"));
-    EXPECT_EQ(readTestFile(dir / "target/inside"), "kept");
-    EXPECT_EQ(entriesIn(dir.path()), 1u) << "the temporary file is removed";
+    EXPECT_EQ(ReadTestFile(dir / "target/inside"), "kept");
+    EXPECT_EQ(EntriesIn(dir.path()), 1u) << "the temporary file is removed";
 }
 
 // A write cut short (here by the file-size limit, which binds root as well as anyone, as a
@@ -140,7 +140,7 @@ TEST(Files, AtomicWriteOverAFolderFailsAndLeavesIt) {
 TEST(Files, AtomicWriteCutShortKeepsTheOldFile) {
     TempFolder dir;
     const std::string target = dir / "board.txv";
-    writeTestFile(target, "old content");
+    WriteTestFile(target, "old content");
 
     bool written = true;
     {
@@ -148,8 +148,8 @@ TEST(Files, AtomicWriteCutShortKeepsTheOldFile) {
         written = WriteFileAtomically(target, std::string(100, 'n'));
     }
     EXPECT_FALSE(written);
-    EXPECT_EQ(readTestFile(target), "old content");
-    EXPECT_EQ(entriesIn(dir.path()), 1u);
+    EXPECT_EQ(ReadTestFile(target), "old content");
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);
 }
 
 }  // namespace

@@ -11,22 +11,22 @@
 
 namespace {
 
-std::int64_t millisOfDayNow() {
+std::int64_t MillisOfDayNow() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 86400000;
 }
 
 // Difference of two times of day, across midnight if need be.
-std::int64_t circularDistance(std::int64_t a, std::int64_t b) {
+std::int64_t CircularDistance(std::int64_t a, std::int64_t b) {
     const std::int64_t d = (a - b + 86400000) % 86400000;
     return std::min(d, 86400000 - d);
 }
 
 TEST(Time, UtcMillisOfDayIsTodaysUtcTime) {
-    const std::int64_t before = millisOfDayNow();
+    const std::int64_t before = MillisOfDayNow();
     const std::uint32_t value = UtcMillisOfDay();
     EXPECT_LT(value, 86400000u);
-    EXPECT_LE(circularDistance(value, before), 50);
+    EXPECT_LE(CircularDistance(value, before), 50);
 }
 
 TEST(Time, LocalTimeFollowsTheTimeZoneAndLocale) {
@@ -36,13 +36,13 @@ TEST(Time, LocalTimeFollowsTheTimeZoneAndLocale) {
         const std::regex clock("([0-9]{2}):([0-9]{2}):([0-9]{2})");
         for (const char* locale : {"C", "C.UTF-8", "xx_XX.nonexistent"}) {
             ScopedEnv all("LC_ALL", std::string(locale));
-            const std::int64_t expected = millisOfDayNow() / 1000;
+            const std::int64_t expected = MillisOfDayNow() / 1000;
             const std::string text = LocalTimeOfDayText();
             std::smatch parts;
             ASSERT_TRUE(std::regex_match(text, parts, clock)) << locale << ": " << text;
             const std::int64_t seconds =
                 (std::stoi(parts[1]) * 60 + std::stoi(parts[2])) * 60 + std::stoi(parts[3]);
-            EXPECT_LE(circularDistance(seconds * 1000, expected * 1000), 2000) << text;
+            EXPECT_LE(CircularDistance(seconds * 1000, expected * 1000), 2000) << text;
         }
         {
             ScopedEnv offset("TZ", std::string("XYZ-3"));  // three hours east of UTC
@@ -50,7 +50,7 @@ TEST(Time, LocalTimeFollowsTheTimeZoneAndLocale) {
             ScopedEnv all("LC_ALL", std::string("C"));
             const std::string text = LocalTimeOfDayText();
             const std::int64_t hour = std::stoi(text.substr(0, 2));
-            const std::int64_t utcHour = millisOfDayNow() / 3600000;
+            const std::int64_t utcHour = MillisOfDayNow() / 3600000;
             EXPECT_TRUE(hour == (utcHour + 3) % 24 || hour == (utcHour + 4) % 24) << text;
         }
     }

@@ -74,7 +74,7 @@ TEST_F(UserFolders, DocumentsFromUserDirsOrDefault) {
     for (const Case& c : cases) {
         std::remove((config + "/user-dirs.dirs").c_str());
         if (c.userDirs) {
-            writeTestFile(config + "/user-dirs.dirs", *c.userDirs);
+            WriteTestFile(config + "/user-dirs.dirs", *c.userDirs);
         }
         EXPECT_EQ(DocumentsFolder(), c.expected) << c.name;
     }
@@ -87,7 +87,7 @@ TEST_F(UserFolders, DocumentsFromUserDirsOrDefault) {
 TEST_F(UserFolders, UserDirsAreReadFromTheDefaultConfigFolder) {
     makeFolder(m_home + "/.config");
     makeFolder(m_home + "/Dokumenty");
-    writeTestFile(m_home + "/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n");
+    WriteTestFile(m_home + "/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n");
     EXPECT_EQ(DocumentsFolder(), m_home + "/Dokumenty");
 }
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-QByteArray resourceBytes(const char* name) {
+QByteArray ResourceBytes(const char* name) {
     QFile file(QString(":/glow/") + QString(name).toLower());
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
@@ -59,10 +59,10 @@ struct ErrorManager {
 [[noreturn]] void onError(j_common_ptr info) {
     std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
 }
-void silent(j_common_ptr) {}
+void Silent(j_common_ptr) {}
 
 // Decodes with libjpeg as the program does; nullopt for data libjpeg refuses.
-std::optional<Jpeg> decode(const QByteArray& data) {
+std::optional<Jpeg> Decode(const QByteArray& data) {
     if (data.isEmpty()) {
         return std::nullopt;
     }
@@ -70,7 +70,7 @@ std::optional<Jpeg> decode(const QByteArray& data) {
     ErrorManager err{};
     info.err = jpeg_std_error(&err.base);
     err.base.error_exit = onError;
-    err.base.output_message = silent;
+    err.base.output_message = Silent;
     Jpeg out;
     if (setjmp(err.jump) != 0) {
         jpeg_destroy_decompress(&info);
@@ -97,8 +97,8 @@ std::optional<Jpeg> decode(const QByteArray& data) {
     return out;
 }
 
-Jpeg picture(const char* name) {
-    std::optional<Jpeg> j = decode(resourceBytes(name));
+Jpeg Picture(const char* name) {
+    std::optional<Jpeg> j = Decode(ResourceBytes(name));
     if (!j) {
         ADD_FAILURE() << name << " is missing or not a JPEG";
         return {};
@@ -106,7 +106,7 @@ Jpeg picture(const char* name) {
     return *j;
 }
 
-std::string numbered(const char* stem, int n) {
+std::string Numbered(const char* stem, int n) {
     return stem + std::to_string(n);
 }
 
@@ -133,7 +133,7 @@ const Size Catalogue[] = {
 TEST(EmbeddedPictures, EachIsBaselineJfifAtItsExactSize) {
     for (const Size& s : Catalogue) {
         SCOPED_TRACE(s.name);
-        const std::optional<Jpeg> j = decode(resourceBytes(s.name));
+        const std::optional<Jpeg> j = Decode(ResourceBytes(s.name));
         ASSERT_TRUE(j.has_value()) << "missing or undecodable";
         EXPECT_EQ(j->width, s.width);
         EXPECT_EQ(j->height, s.height);
@@ -159,7 +159,7 @@ struct Wave {
     std::vector<std::int16_t> samples;
 };
 
-std::uint32_t le(const QByteArray& d, qsizetype at, int bytes) {
+std::uint32_t Le(const QByteArray& d, qsizetype at, int bytes) {
     std::uint32_t v = 0;
     for (int i = bytes - 1; i >= 0; --i) {
         v = (v << 8) | static_cast<unsigned char>(d[at + i]);
@@ -167,7 +167,7 @@ std::uint32_t le(const QByteArray& d, qsizetype at, int bytes) {
     return v;
 }
 
-std::optional<Wave> parseWave(const QByteArray& d) {
+std::optional<Wave> ParseWave(const QByteArray& d) {
     if (d.size() < 12 || d.left(4) != "RIFF" || d.mid(8, 4) != "WAVE") {
         return std::nullopt;
     }
@@ -175,20 +175,20 @@ std::optional<Wave> parseWave(const QByteArray& d) {
     bool haveFormat = false;
     for (qsizetype at = 12; at + 8 <= d.size();) {
         const QByteArray id = d.mid(at, 4);
-        const auto size = static_cast<qsizetype>(le(d, at + 4, 4));
+        const auto size = static_cast<qsizetype>(Le(d, at + 4, 4));
         const qsizetype body = at + 8;
         if (body + size > d.size()) {
             return std::nullopt;
         }
         if (id == "fmt " && size >= 16) {
-            w.format = static_cast<int>(le(d, body, 2));
-            w.channels = static_cast<int>(le(d, body + 2, 2));
-            w.rate = static_cast<int>(le(d, body + 4, 4));
-            w.bits = static_cast<int>(le(d, body + 14, 2));
+            w.format = static_cast<int>(Le(d, body, 2));
+            w.channels = static_cast<int>(Le(d, body + 2, 2));
+            w.rate = static_cast<int>(Le(d, body + 4, 4));
+            w.bits = static_cast<int>(Le(d, body + 14, 2));
             haveFormat = true;
         } else if (id == "data" && haveFormat) {
             for (qsizetype i = 0; i + 1 < size; i += 2) {
-                w.samples.push_back(static_cast<std::int16_t>(le(d, body + i, 2)));
+                w.samples.push_back(static_cast<std::int16_t>(Le(d, body + i, 2)));
             }
             return w;
         }
@@ -200,7 +200,7 @@ std::optional<Wave> parseWave(const QByteArray& d) {
 TEST(EmbeddedSounds, AreShortQuietFadedMonoPcm) {
     for (const char* name : {"LOSOWANIE", "PRZEGRAL"}) {
         SCOPED_TRACE(name);
-        const std::optional<Wave> w = parseWave(resourceBytes(name));
+        const std::optional<Wave> w = ParseWave(ResourceBytes(name));
         ASSERT_TRUE(w.has_value()) << "missing or not a RIFF/WAVE file with fmt and data";
         EXPECT_EQ(w->format, 1) << "PCM";
         EXPECT_EQ(w->channels, 1);
@@ -229,7 +229,7 @@ const Rgb White{255, 255, 255};
 struct Box {
     int left = Cell, top = Cell, right = -1, bottom = -1;
 };
-Box inkBox(const Jpeg& strip, int n) {
+Box InkBox(const Jpeg& strip, int n) {
     Box b;
     for (int y = 0; y < Cell; ++y) {
         for (int x = 0; x < Cell; ++x) {
@@ -245,11 +245,11 @@ Box inkBox(const Jpeg& strip, int n) {
 }
 
 TEST(PegStripPicture, BallsFillTheirCellsCentredOnWhite) {
-    const Jpeg strip = picture("KULKI28");
+    const Jpeg strip = Picture("KULKI28");
     ASSERT_EQ(strip.width, 10 * Cell);
     for (int n = 1; n <= 8; ++n) {
         SCOPED_TRACE(n);
-        const Box b = inkBox(strip, n);
+        const Box b = InkBox(strip, n);
         EXPECT_GE(b.right - b.left + 1, 22) << "ball too small to read";
         EXPECT_LE(b.right - b.left + 1, 27);
         EXPECT_NEAR((b.left + b.right) / 2.0, 13.5, 1.5);
@@ -262,11 +262,11 @@ TEST(PegStripPicture, BallsFillTheirCellsCentredOnWhite) {
 }
 
 TEST(PegStripPicture, MarkersAreSmallAndCentred) {
-    const Jpeg strip = picture("KULKI28");
+    const Jpeg strip = Picture("KULKI28");
     ASSERT_EQ(strip.width, 10 * Cell);
     for (int n : {9, 10}) {
         SCOPED_TRACE(n);
-        const Box b = inkBox(strip, n);
+        const Box b = InkBox(strip, n);
         ASSERT_GE(b.right, b.left) << "marker invisible on white";
         EXPECT_LE(b.right - b.left + 1, 16);
         EXPECT_LE(b.bottom - b.top + 1, 16);
@@ -282,7 +282,7 @@ TEST(PegStripPicture, MarkersAreSmallAndCentred) {
 TEST(PegStripPicture, ColoursDifferInLightnessNotOnlyHue) {
     // Balls told apart by players who do not see hue: most pairs differ clearly in lightness,
     // and any pair of similar lightness differs strongly in colour.
-    const Jpeg strip = picture("KULKI28");
+    const Jpeg strip = Picture("KULKI28");
     ASSERT_EQ(strip.width, 10 * Cell);
     for (int a = 1; a <= 8; ++a) {
         for (int b = a + 1; b <= 8; ++b) {
@@ -295,11 +295,11 @@ TEST(PegStripPicture, ColoursDifferInLightnessNotOnlyHue) {
 }
 
 TEST(PalettePictures, EachBallSitsCentredInItsHitZone) {
-    const Jpeg strip = picture("KULKI28");
+    const Jpeg strip = Picture("KULKI28");
     ASSERT_EQ(strip.width, 10 * Cell);
     for (int k = 4; k <= 8; ++k) {
-        SCOPED_TRACE(numbered("KULKI", k));
-        const Jpeg palette = picture(numbered("KULKI", k).c_str());
+        SCOPED_TRACE(Numbered("KULKI", k));
+        const Jpeg palette = Picture(Numbered("KULKI", k).c_str());
         ASSERT_EQ(palette.width, PaletteWidth);
         const int zoneStart = PaletteZoneStart(k);
         for (int j = 1; j <= k; ++j) {
@@ -321,8 +321,8 @@ TEST(PalettePictures, EachBallSitsCentredInItsHitZone) {
 }
 
 TEST(FieldPictures, KeepATwoPixelRimAroundACopiedPeg) {
-    const Jpeg pole = picture("POLE");
-    const Jpeg red = picture("POLERED");
+    const Jpeg pole = Picture("POLE");
+    const Jpeg red = Picture("POLERED");
     ASSERT_EQ(pole.width, FieldSize);
     ASSERT_EQ(red.width, FieldSize);
     for (int i = 4; i < 28; ++i) {
@@ -341,7 +341,7 @@ TEST(FieldPictures, KeepATwoPixelRimAroundACopiedPeg) {
 // on the rows between fields is a frame.
 constexpr int FrameLuma = 110;
 
-bool brightBetween(const Jpeg& board, int y, int x0, int x1) {
+bool BrightBetween(const Jpeg& board, int y, int x0, int x1) {
     for (int x = std::max(x0, 0); x <= std::min(x1, BoardWidth - 1); ++x) {
         if (board.at(x, y).luma() >= FrameLuma) {
             return true;
@@ -350,7 +350,7 @@ bool brightBetween(const Jpeg& board, int y, int x0, int x1) {
     return false;
 }
 
-bool brightColumnBetween(const Jpeg& board, int x, int y0, int y1) {
+bool BrightColumnBetween(const Jpeg& board, int x, int y0, int y1) {
     for (int y = std::max(y0, 0); y <= std::min(y1, BoardHeight - 1); ++y) {
         if (board.at(x, y).luma() >= FrameLuma) {
             return true;
@@ -361,8 +361,8 @@ bool brightColumnBetween(const Jpeg& board, int x, int y0, int y1) {
 
 TEST(BoardPictures, EveryFieldLiesInsideItsFramedSide) {
     for (int f = 4; f <= 8; ++f) {
-        SCOPED_TRACE(numbered("KOLORY", f));
-        const Jpeg board = picture(numbered("KOLORY", f).c_str());
+        SCOPED_TRACE(Numbered("KOLORY", f));
+        const Jpeg board = Picture(Numbered("KOLORY", f).c_str());
         ASSERT_EQ(board.width, BoardWidth);
         ASSERT_EQ(board.height, BoardHeight);
         const int attemptLeft = AttemptFieldLeft(f, 1);
@@ -377,22 +377,22 @@ TEST(BoardPictures, EveryFieldLiesInsideItsFramedSide) {
         for (const int y : gaps) {
             SCOPED_TRACE("y " + std::to_string(y));
             // A frame on each side of both groups of fields, a few pixels away from them...
-            EXPECT_TRUE(brightBetween(board, y, attemptLeft - 30, attemptLeft - 4));
-            EXPECT_TRUE(brightBetween(board, y, attemptRight + 4, scoringLeft - 14));
-            EXPECT_TRUE(brightBetween(board, y, attemptRight + 14, scoringLeft - 4));
-            EXPECT_TRUE(brightBetween(board, y, scoringRight + 4, scoringRight + 30));
+            EXPECT_TRUE(BrightBetween(board, y, attemptLeft - 30, attemptLeft - 4));
+            EXPECT_TRUE(BrightBetween(board, y, attemptRight + 4, scoringLeft - 14));
+            EXPECT_TRUE(BrightBetween(board, y, attemptRight + 14, scoringLeft - 4));
+            EXPECT_TRUE(BrightBetween(board, y, scoringRight + 4, scoringRight + 30));
             // ...and none across them.
-            EXPECT_FALSE(brightBetween(board, y, attemptLeft - 2, attemptRight + 2));
-            EXPECT_FALSE(brightBetween(board, y, scoringLeft - 2, scoringRight + 2));
+            EXPECT_FALSE(BrightBetween(board, y, attemptLeft - 2, attemptRight + 2));
+            EXPECT_FALSE(BrightBetween(board, y, scoringLeft - 2, scoringRight + 2));
         }
         // Top and bottom frames above row 1 and below row 12, in the column of every field.
         for (int k = 1; k <= f; ++k) {
             for (const int x : {AttemptFieldLeft(f, k) + 16, ScoringFieldLeft(k) + 16}) {
                 SCOPED_TRACE("x " + std::to_string(x));
-                EXPECT_TRUE(brightColumnBetween(board, x, 0, RowTop(1) - 4));
+                EXPECT_TRUE(BrightColumnBetween(board, x, 0, RowTop(1) - 4));
                 EXPECT_TRUE(
-                    brightColumnBetween(board, x, RowTop(MaxAttemptRows) + FieldSize + 3, 447));
-                EXPECT_FALSE(brightColumnBetween(board, x, RowTop(1) - 2,
+                    BrightColumnBetween(board, x, RowTop(MaxAttemptRows) + FieldSize + 3, 447));
+                EXPECT_FALSE(BrightColumnBetween(board, x, RowTop(1) - 2,
                                                  RowTop(MaxAttemptRows) + FieldSize + 1));
             }
         }
@@ -415,7 +415,7 @@ TEST(BoardPictures, EveryFieldLiesInsideItsFramedSide) {
 
 TEST(BoardPictures, BackgroundOutsideThePanelsIsDarker) {
     // The lighter framed rectangles stand out from the dark picture around them.
-    const Jpeg board = picture("KOLORY4");
+    const Jpeg board = Picture("KOLORY4");
     ASSERT_EQ(board.width, BoardWidth);
     long outside = 0;
     long inside = 0;

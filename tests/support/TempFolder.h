@@ -64,7 +64,7 @@ private:
     std::optional<std::string> m_old;
 };
 
-inline void writeTestFile(const std::string& path, std::string_view bytes) {
+inline void WriteTestFile(const std::string& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) {
@@ -72,7 +72,7 @@ inline void writeTestFile(const std::string& path, std::string_view bytes) {
     }
 }
 
-inline std::optional<std::string> readTestFile(const std::string& path) {
+inline std::optional<std::string> ReadTestFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return std::nullopt;
@@ -80,7 +80,7 @@ inline std::optional<std::string> readTestFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-inline std::size_t entriesIn(const std::string& folder) {
+inline std::size_t EntriesIn(const std::string& folder) {
     std::size_t count = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
         ++count;

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Glowolamacz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Windows-1250 bytes as UTF-8, to write expected texts readably in tests.
+// Text helpers for tests: every byte value, and Windows-1250 bytes as UTF-8 (to write expected
+// texts readably).
 
 #include <string>
 #include <string_view>
@@ -25,4 +26,13 @@ inline std::string AnsiToUtf8(std::string_view ansi) {
         }
     }
     return utf8;
+}
+
+// The 256 byte values in order.
+inline std::string AllBytes() {
+    std::string bytes;
+    for (int b = 0; b < 256; ++b) {
+        bytes += static_cast<char>(b);
+    }
+    return bytes;
 }
