@@ -208,6 +208,44 @@ TEST_F(UIni, UnreadableFileKeepsTheSettingsInForceAndIsLeftAlone) {
     EXPECT_EQ(settings, (GameSettings{5, 8, true}));
 }
 
+// What InitSettings decides on: values taken, a file to replace, or a file to leave alone.
+TEST_F(UIni, LoadSettingsTellsUnreadableFromUnusable) {
+    GameSettings settings;
+    InitSettings(settings, m_folders);  // builds the path
+    struct Case {
+        const char* name;
+        std::optional<std::string> file;  // nothing: no file
+        SettingsLoad expected;
+        GameSettings after;
+    };
+    const Case cases[] = {
+        {"read", EncryptedLines({"Zgadulator", "8", "5", "True"}), SettingsLoaded, {5, 8, true}},
+        {"no file", std::nullopt, SettingsUnusable, {6, 7, false}},
+        {"another marker",
+         EncryptedLines({"Other", "8", "5", "True"}),
+         SettingsUnusable,
+         {6, 7, false}},
+        {"no fourth line",
+         EncryptedLines({"Zgadulator", "8", "5"}),
+         SettingsUnusable,
+         {6, 7, false}},
+        {"over the size limit",
+         std::string(MaxSettingsFileBytes + 1, 'A'),
+         SettingsUnreadable,
+         {6, 7, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::remove(m_file.c_str());
+        if (c.file) {
+            writeSettingsFile(*c.file);
+        }
+        GameSettings loaded{6, 7, false};
+        EXPECT_EQ(LoadSettings(loaded), c.expected);
+        EXPECT_EQ(loaded, c.after);
+    }
+}
+
 TEST_F(UIni, AFolderInPlaceOfTheFileIsNotReplaced) {
     ASSERT_TRUE(CreateDirectoryPath(m_file));
     WriteTestFile(m_file + "/inside", "kept");
