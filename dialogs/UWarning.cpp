@@ -23,23 +23,23 @@ constexpr QRect PButAnulujRect{248, 116, 88, 26};
 constexpr QRect pButZamknijRect{190, 116, 88, 26};
 constexpr QSize ButtonSize{88, 26};
 
-struct ButtonPictures {
+struct ButtonPicturePair {
     const char* plain;
     const char* selected;
 };
 // Indexed by MessageAnswer.
-constexpr std::array<ButtonPictures, 4> buttonPictures{{
+constexpr std::array<ButtonPicturePair, 4> ButtonPictures{{
     {"butzamknij", "butzamknijakt"},
     {"buttak", "buttakakt"},
     {"butnie", "butnieakt"},
     {"butanuluj", "butanulujakt"},
 }};
 
-const ButtonPictures& PicturesOf(MessageAnswer button) {
-    return buttonPictures[static_cast<std::size_t>(button)];
+const ButtonPicturePair& PicturesOf(MessageAnswer button) {
+    return ButtonPictures[static_cast<std::size_t>(button)];
 }
 
-constexpr std::array<const char*, 3> iconPictures{"ikoinfo", "ikopytanie", "ikouwaga"};
+constexpr std::array<const char*, 3> IconPictures{"ikoinfo", "ikopytanie", "ikouwaga"};
 
 // The top-level widget a key event is on its way to: real key events first reach the window
 // (a QWindow), synthetic ones go straight to a widget.
@@ -183,7 +183,7 @@ void TFWarning::ShowMessageBox(MessageKind kind, MessageIcon icon, const QString
     LoadJpegIntoImage("oknowarning", *ImWarning);
 
     for (const MessageAnswer button : {AnswerTak, AnswerNie, AnswerAnuluj, AnswerZamknij}) {
-        const ButtonPictures& names = PicturesOf(button);
+        const ButtonPicturePair& names = PicturesOf(button);
         LoadJpegIntoImage(button == AnswerTak ? names.selected : names.plain, *buttonImage(button));
     }
     m_highlightedButton = AnswerZamknij;
@@ -202,7 +202,7 @@ void TFWarning::ShowMessageBox(MessageKind kind, MessageIcon icon, const QString
     LTekstWarning->setText(text);
 
     if (icon >= InfoIcon && icon <= WarningIcon) {
-        LoadJpegIntoImage(iconPictures[static_cast<std::size_t>(icon - 1)], *ImIkona);
+        LoadJpegIntoImage(IconPictures[static_cast<std::size_t>(icon - 1)], *ImIkona);
     }
 
     warning::messageResult = AnswerNie;
