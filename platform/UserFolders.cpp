@@ -19,8 +19,8 @@ std::string WithoutTrailingSeparators(std::string path) {
     return path;
 }
 
-std::string HomeFolder() {
-    const char* home = std::getenv("HOME");
+std::string HomeFolder(const Environment& environment) {
+    const char* home = environment("HOME");
     if (home != nullptr && home[0] == '/') {
         return WithoutTrailingSeparators(home);
     }
@@ -78,24 +78,28 @@ std::string DocumentsFromUserDirs(const std::string& configFolder, const std::st
 
 }  // namespace
 
-std::string AppDataFolder() {
+const char* ProcessEnvironment(const char* name) {
+    return std::getenv(name);
+}
+
+std::string AppDataFolder(const Environment& environment) {
     // A relative XDG_CONFIG_HOME is invalid and ignored, like an unset one.
-    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* config = environment("XDG_CONFIG_HOME");
     if (config != nullptr && config[0] == '/') {
         return WithoutTrailingSeparators(config);
     }
-    return HomeFolder() + "/.config";
+    return HomeFolder(environment) + "/.config";
 }
 
-std::string DocumentsFolder() {
-    const std::string home = HomeFolder();
-    std::string documents = DocumentsFromUserDirs(AppDataFolder(), home);
+std::string DocumentsFolder(const Environment& environment) {
+    const std::string home = HomeFolder(environment);
+    std::string documents = DocumentsFromUserDirs(AppDataFolder(environment), home);
     if (documents.empty()) {
         documents = home + "/Documents";
     }
     return DirectoryExists(documents) ? documents : home;
 }
 
-UserFolders FindUserFolders() {
-    return {AppDataFolder(), DocumentsFolder()};
+UserFolders FindUserFolders(const Environment& environment) {
+    return {AppDataFolder(environment), DocumentsFolder(environment)};
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Per-user folders. Paths are UTF-8 with '/' separators and no trailing separator.
 
+#include <functional>
 #include <string>
 
 // The per-user folders the program works in: looked up once at start-up (FindUserFolders) and
@@ -10,11 +11,16 @@ struct UserFolders {
     std::string documents;  // where the file dialogs start
 };
 
+// One environment variable's value, nullptr when it is unset. The program passes
+// ProcessEnvironment; tests pass a table of their own.
+using Environment = std::function<const char*(const char* name)>;
+const char* ProcessEnvironment(const char* name);
+
 // Both folders as AppDataFolder and DocumentsFolder find them now.
-UserFolders FindUserFolders();
+UserFolders FindUserFolders(const Environment& environment = ProcessEnvironment);
 
 // The application-data folder: $XDG_CONFIG_HOME, or ~/.config when it is unset or empty.
-std::string AppDataFolder();
+std::string AppDataFolder(const Environment& environment = ProcessEnvironment);
 // The documents folder: XDG_DOCUMENTS_DIR of user-dirs.dirs (default ~/Documents), or the home
 // folder when that folder does not exist.
-std::string DocumentsFolder();
+std::string DocumentsFolder(const Environment& environment = ProcessEnvironment);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -10,19 +11,33 @@
 
 namespace {
 
-// HOME and XDG_CONFIG_HOME inside a temporary folder for one test.
-class UserFolders : public ::testing::Test {
+// An environment of its own for each test (HOME inside a temporary folder, XDG_CONFIG_HOME
+// unset); the process environment is never touched.
+class UserFoldersLookup : public ::testing::Test {
 protected:
     TempFolder m_root;
     std::string m_home = m_root / "home";
-    ScopedEnv m_homeEnv{"HOME", m_home};
-    ScopedEnv m_configEnv{"XDG_CONFIG_HOME", std::nullopt};
+    std::map<std::string, std::string> m_variables{{"HOME", m_home}};
+
+    Environment environment() const {
+        return [this](const char* name) -> const char* {
+            const auto found = m_variables.find(name);
+            return found != m_variables.end() ? found->second.c_str() : nullptr;
+        };
+    }
+    void set(const char* name, const std::optional<std::string>& value) {
+        if (value) {
+            m_variables[name] = *value;
+        } else {
+            m_variables.erase(name);
+        }
+    }
 
     void SetUp() override { ASSERT_EQ(mkdir(m_home.c_str(), 0700), 0); }
     void makeFolder(const std::string& path) { ASSERT_EQ(mkdir(path.c_str(), 0700), 0); }
 };
 
-TEST_F(UserFolders, AppDataFollowsXdgConfigHome) {
+TEST_F(UserFoldersLookup, AppDataFollowsXdgConfigHome) {
     struct Case {
         const char* name;
         std::optional<std::string> config;
@@ -36,18 +51,18 @@ TEST_F(UserFolders, AppDataFollowsXdgConfigHome) {
         {"trailing separators dropped", "/srv/conf//", "/srv/conf"},
     };
     for (const Case& c : cases) {
-        ScopedEnv config("XDG_CONFIG_HOME", c.config);
-        EXPECT_EQ(AppDataFolder(), c.expected) << c.name;
+        set("XDG_CONFIG_HOME", c.config);
+        EXPECT_EQ(AppDataFolder(environment()), c.expected) << c.name;
     }
 }
 
-TEST_F(UserFolders, DocumentsFromUserDirsOrDefault) {
+TEST_F(UserFoldersLookup, DocumentsFromUserDirsOrDefault) {
     const std::string config = m_root / "config";
     makeFolder(config);
     makeFolder(m_home + "/Dokumenty");
     makeFolder(m_home + "/Moje \"pliki\"");
     makeFolder(m_root / "elsewhere");
-    ScopedEnv configEnv("XDG_CONFIG_HOME", config);
+    set("XDG_CONFIG_HOME", config);
 
     struct Case {
         const char* name;
@@ -76,19 +91,19 @@ TEST_F(UserFolders, DocumentsFromUserDirsOrDefault) {
         if (c.userDirs) {
             WriteTestFile(config + "/user-dirs.dirs", *c.userDirs);
         }
-        EXPECT_EQ(DocumentsFolder(), c.expected) << c.name;
+        EXPECT_EQ(DocumentsFolder(environment()), c.expected) << c.name;
     }
 
     std::remove((config + "/user-dirs.dirs").c_str());
     makeFolder(m_home + "/Documents");
-    EXPECT_EQ(DocumentsFolder(), m_home + "/Documents");
+    EXPECT_EQ(DocumentsFolder(environment()), m_home + "/Documents");
 }
 
-TEST_F(UserFolders, UserDirsAreReadFromTheDefaultConfigFolder) {
+TEST_F(UserFoldersLookup, UserDirsAreReadFromTheDefaultConfigFolder) {
     makeFolder(m_home + "/.config");
     makeFolder(m_home + "/Dokumenty");
     WriteTestFile(m_home + "/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n");
-    EXPECT_EQ(DocumentsFolder(), m_home + "/Dokumenty");
+    EXPECT_EQ(DocumentsFolder(environment()), m_home + "/Dokumenty");
 }
 
 }  // namespace
