@@ -1,12 +1,10 @@
 #include "dialogs/UMenu.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 
 #include <algorithm>
 #include <initializer_list>
