@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "board/UGlowny.h"
 #include "dialogs/UAbout.h"
@@ -14,6 +15,7 @@
 #include "dialogs/UMenu.h"
 #include "dialogs/UUstawienia.h"
 #include "dialogs/UWarning.h"
+#include "platform/OpenAlDevice.h"
 #include "platform/Time.h"
 #include "platform/qt/Sound.h"
 
@@ -76,7 +78,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
     QApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
 
-    QtSoundPlayer sound;
+    EmbeddedSoundPlayer sound(std::make_unique<OpenAlDevice>());
     // Created once, in this order; all live until the program ends.
     TFGlowny mainWindow({sound, UtcMillisOfDay});
     TFWarning warning;
