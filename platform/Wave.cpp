@@ -50,7 +50,8 @@ std::optional<WaveData> ReadWave(std::string_view file) {
         return std::nullopt;
     }
     const std::uint64_t riffEnd = std::uint64_t{8} + le32(file, 4);
-    if (riffEnd > file.size()) {
+    // The RIFF chunk holds at least its "WAVE" tag, and lies inside the bytes given.
+    if (riffEnd < 12 || riffEnd > file.size()) {
         return std::nullopt;
     }
     const std::string_view riff = file.substr(0, static_cast<std::size_t>(riffEnd));
@@ -58,7 +59,7 @@ std::optional<WaveData> ReadWave(std::string_view file) {
     std::optional<WaveFormat> format;
     std::optional<std::string_view> data;
     std::size_t at = 12;
-    while (riff.size() - at >= 8 && !(format && data)) {
+    while (at + 8 <= riff.size() && !(format && data)) {
         const std::string_view id = riff.substr(at, 4);
         const std::uint32_t size = le32(riff, at + 4);
         at += 8;

@@ -102,6 +102,7 @@ TEST(Wave, RefusesWhatIsNotPlayablePcm) {
         {"RIFF but not WAVE", good.substr(0, 8) + "AVI " + good.substr(12)},
         {"truncated inside the data", good.substr(0, good.size() - 1)},
         {"RIFF size beyond the end", riffTooLong},
+        {"RIFF size smaller than its WAVE tag", "RIFF" + le(1, 4) + good.substr(8)},
         {"data chunk beyond the RIFF chunk", riff(fmt({})) + chunk("data", samples)},
         {"no fmt chunk", riff(chunk("data", samples))},
         {"no data chunk", riff(fmt({}))},
