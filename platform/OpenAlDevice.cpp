@@ -8,16 +8,36 @@
 
 #include <bit>
 #include <climits>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
 
-ALenum alFormat(const WaveFormat& format) {
-    if (format.bitsPerSample == 8) {
-        return format.channels == 2 ? AL_FORMAT_STEREO8 : AL_FORMAT_MONO8;
+// The samples as two channels (a mono sound on both sides, as the speakers of a desktop play
+// it), 16-bit ones in the machine's byte order as OpenAL wants them (WAVE's are little-endian).
+std::string stereoSamples(const PcmSound& sound) {
+    const auto sampleBytes = static_cast<std::size_t>(sound.format.bitsPerSample / 8);
+    std::string out;
+    if (sound.format.channels == 2) {
+        out = sound.samples;
+    } else {
+        out.reserve(sound.samples.size() * 2);
+        for (std::size_t at = 0; at + sampleBytes <= sound.samples.size(); at += sampleBytes) {
+            const std::string_view sample(sound.samples.data() + at, sampleBytes);
+            out += sample;
+            out += sample;
+        }
     }
-    return format.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+    if constexpr (std::endian::native == std::endian::big) {
+        if (sampleBytes == 2) {
+            for (std::size_t i = 0; i + 1 < out.size(); i += 2) {
+                std::swap(out[i], out[i + 1]);
+            }
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -46,9 +66,14 @@ bool OpenAlDevice::open() {
         close();
         return false;
     }
-    // Played at the listener, as a plain (not positioned) sound: full volume, centred.
+    // Played at the listener, as a plain (not positioned) sound.
     alSourcei(m_source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(m_source, AL_POSITION, 0.0F, 0.0F, 0.0F);
+    // Left and right straight to the left and right speakers at full level: panned as a sound
+    // source, even a centred one comes out about 4.5 dB quieter on each side.
+    if (alIsExtensionPresent("AL_SOFT_direct_channels")) {
+        alSourcei(m_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    }
     return true;
 }
 
@@ -58,22 +83,15 @@ unsigned OpenAlDevice::buffer(const PcmSound& sound) {
         return found->second;
     }
     ALuint id = 0;
-    const std::size_t bytes = sound.samples.size();
-    if (bytes > 0 && bytes <= INT_MAX && sound.format.frameBytes() > 0) {
-        std::string samples = sound.samples;
-        if constexpr (std::endian::native == std::endian::big) {
-            // WAVE samples are little-endian; OpenAL wants them in the machine's order.
-            if (sound.format.bitsPerSample == 16) {
-                for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
-                    std::swap(samples[i], samples[i + 1]);
-                }
-            }
-        }
+    const std::string samples =
+        sound.format.frameBytes() > 0 ? stereoSamples(sound) : std::string();
+    if (!samples.empty() && samples.size() <= INT_MAX) {
         alGetError();
         alGenBuffers(1, &id);
         if (alGetError() == AL_NO_ERROR) {
-            alBufferData(id, alFormat(sound.format), samples.data(), static_cast<ALsizei>(bytes),
-                         sound.format.sampleRate);
+            alBufferData(
+                id, sound.format.bitsPerSample == 8 ? AL_FORMAT_STEREO8 : AL_FORMAT_STEREO16,
+                samples.data(), static_cast<ALsizei>(samples.size()), sound.format.sampleRate);
             if (alGetError() != AL_NO_ERROR) {
                 alDeleteBuffers(1, &id);
                 id = 0;

@@ -50,7 +50,7 @@ struct Written {
     std::vector<std::int16_t> samples;
 };
 
-// The 16-bit mono output of OpenAL's file writer.
+// The left channel of OpenAL's file writer's 16-bit stereo output.
 Written readOutput(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -61,19 +61,19 @@ Written readOutput(const std::string& path) {
     Written out;
     const std::size_t fmt = file.find("fmt ");
     const std::size_t data = file.find("data");
-    if (fmt == std::string::npos || data == std::string::npos || u16(fmt + 10) != 1 ||
+    if (fmt == std::string::npos || data == std::string::npos || u16(fmt + 10) != 2 ||
         u16(fmt + 22) != 16) {
-        ADD_FAILURE() << "not 16-bit mono: " << path;
+        ADD_FAILURE() << "not 16-bit stereo: " << path;
         return out;
     }
     out.rate = static_cast<int>(u16(fmt + 12) | (u16(fmt + 14) << 16));
-    for (std::size_t at = data + 8; at + 1 < file.size(); at += 2) {
+    for (std::size_t at = data + 8; at + 3 < file.size(); at += 4) {
         out.samples.push_back(static_cast<std::int16_t>(u16(at)));
     }
     return out;
 }
 
-TEST(OpenAlIntoAFile, ANewSoundStopsThePlayingOne) {
+TEST(OpenAlIntoAFile, ANewSoundStopsThePlayingOneAndEachPlaysAtItsLevel) {
     const char* path = std::getenv("GLOW_OPENAL_OUTPUT");
     ASSERT_NE(path, nullptr) << "run through CTest, which sets OpenAL up for this case";
     std::remove(path);
@@ -87,12 +87,15 @@ TEST(OpenAlIntoAFile, ANewSoundStopsThePlayingOne) {
     }
     const Written out = readOutput(path);
     ASSERT_GT(out.rate, 0);
+    // Each sound at its own level (8000), as the speakers of a desktop play a mono sound.
+    std::size_t atLevel = 0;
     std::size_t high = 0;
     std::size_t low = 0;
     std::size_t highAfterLow = 0;
     for (const std::int16_t s : out.samples) {
         if (s > 2000) {
             ++high;
+            atLevel += s > 7600 && s < 8400 ? 1 : 0;
             highAfterLow += low > 0 ? 1 : 0;
         } else if (s < -2000) {
             ++low;
@@ -100,6 +103,7 @@ TEST(OpenAlIntoAFile, ANewSoundStopsThePlayingOne) {
     }
     const auto ms = [&](std::size_t n) { return static_cast<double>(n) * 1000.0 / out.rate; };
     EXPECT_GT(ms(high), 50.0) << "the first sound did not start";
+    EXPECT_GT(atLevel, high * 9 / 10) << "the first sound is not at its own level";
     EXPECT_LT(ms(high), 2500.0) << "the first sound was not stopped by the second";
     EXPECT_EQ(highAfterLow, 0u) << "the first sound went on after the second started";
     EXPECT_NEAR(ms(low), 200.0, 40.0) << "the second sound was not played whole";
