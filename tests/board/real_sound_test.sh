@@ -59,8 +59,9 @@ quiet=$(mark)
 xdotool key F2
 sleep 2.5
 newGame=$(mark)
-for c in 1 2 3 4 5 6; do
-    click $((73 + 82 + 30 * (c - 1) + 14)) $((527 + 23))
+# Six times colour 1: never the hidden row, which has no repeats by default.
+for _ in 1 2 3 4 5 6; do
+    click $((73 + 82 + 14)) $((527 + 23))
 done
 click $((478 + 19 + 48)) $((527 + 10 + 12))
 sleep 2.5
@@ -69,10 +70,14 @@ checked=$(mark)
 silence=$(peak "$start" "$quiet")
 f2=$(peak "$quiet" "$newGame")
 row=$(peak "$newGame" "$checked")
-echo "peak amplitude: before a game $silence, after F2 $f2, after a checked row $row"
-# The files peak at 0.59 (new game, also a win: a row of 1..6 can be right) and 0.63.
+echo "peak amplitude: before a game $silence, after F2 $f2, after a wrong row $row"
+# The files peak at 0.59 (new game) and 0.63 (wrong row).
 loud "$silence" 0.01 && fail "sound before any game"
 loud "$f2" 0.5 || fail "no new-game sound after F2 (peak $f2)"
-loud "$row" 0.5 || fail "no sound after a checked row (peak $row)"
-kill -0 "$pid" 2>/dev/null || fail "the game ended"
+loud "$row" 0.5 || fail "no wrong-row sound after a checked row (peak $row)"
+# Ending with the output open: close glyph, Tak; the program ends at once and cleanly.
+click $((698 + 10)) $((22 + 8))
+sleep 0.4
+xdotool key t
+expect_exit "closing with the sound output open"
 echo "real sound: both sounds reach the sound server at their level"
