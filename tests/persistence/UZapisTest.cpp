@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -15,6 +14,7 @@
 
 #include "persistence/PKXML.h"
 #include "persistence/UKodowanie.h"
+#include "tests/support/IoCounter.h"
 #include "tests/support/TempFolder.h"
 
 // Readable failure messages: rows as their file text.
@@ -484,9 +484,12 @@ TEST_F(BoardFileTest, RefusesHugeAndMissingFilesWithoutReadingThem) {
     for (const auto& [path, encryptedAfterwards] : cases) {
         GameState state = Untouched();
         SetEncryptValues(true);
-        const auto start = std::chrono::steady_clock::now();
+        const std::optional<std::uint64_t> before = BytesReadSoFar();
         EXPECT_FALSE(LoadGame(path, state)) << path;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << path;
+        const std::optional<std::uint64_t> after = BytesReadSoFar();
+        if (before && after) {
+            EXPECT_LT(*after - *before, MaxBoardFileBytes) << path << " was read";
+        }
         ExpectSameGame(state, Untouched(), path);
         EXPECT_EQ(GetEncryptValues(), encryptedAfterwards) << path;
     }
