@@ -16,6 +16,7 @@
 #include "dialogs/UWarning.h"
 #include "platform/Time.h"
 #include "platform/qt/Sound.h"
+#include "platform/qt/Translations.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ private:
 int main(int argc, char** argv) {
     preferX11OnWayland();
     QApplication application(argc, argv);
+    InstallPolishQtTranslation();
     QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
     QApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
 

@@ -77,12 +77,12 @@ xdotool key t
 sleep 0.5
 shoot continued
 
-# The attempt side of the whole board and the scoring side of the checked row match; the
-# scoring side of the row in progress is drawn afresh by a continued game.
+# The attempt side of the whole board and the scoring side match: the checked row keeps its
+# markers and the row in progress gets none.
 n=$(differs 280 410 $((X + 51 + 16)) $((Y + 80 + 15)) saved continued)
 [ "$n" -lt 20 ] || { cp "$work/continued.png" "$work/shot.png"; fail "attempt side differs ($n)"; }
-n=$(differs 280 32 $((X + 51 + 345)) $((Y + 80 + 19)) saved continued)
-[ "$n" -lt 20 ] || { cp "$work/continued.png" "$work/shot.png"; fail "row 1 markers differ ($n)"; }
+n=$(differs 280 410 $((X + 51 + 345)) $((Y + 80 + 15)) saved continued)
+[ "$n" -lt 20 ] || { cp "$work/continued.png" "$work/shot.png"; fail "scoring side differs ($n)"; }
 
 # Zamknij in the game menu asks, and Tak ends the program.
 game_menu 90
