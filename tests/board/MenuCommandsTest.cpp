@@ -3,14 +3,18 @@
 // continuing a game through the real file dialogs.
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 
 #include <sys/stat.h>
+#include <sys/time.h>
 
 #include <filesystem>
 #include <string>
@@ -603,10 +607,20 @@ TEST_F(MenuCommandsTest, FileDialogsArePolishAndTabMovesInThem) {
     };
     start();
     press(Qt::Key_F2);
+    // A file with a known time, to read its date in the dialog's list.
+    const std::string file = documents() + "/stary.txv";
+    writeTestFile(file, "x");
+    const QDateTime modified(QDate(2026, 1, 5), QTime(10, 20));
+    const timeval times[2] = {{modified.toSecsSinceEpoch(), 0}, {modified.toSecsSinceEpoch(), 0}};
+    ASSERT_EQ(utimes(file.c_str(), times), 0);
+    const QString polishDate =
+        QLocale(QLocale::Polish, QLocale::Poland).toString(modified, QLocale::ShortFormat);
+
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QStringList buttons;
         QString lookIn;
+        QString date;
         QWidget* afterTab = nullptr;
         QWidget* afterBacktab = nullptr;
         QLineEdit* edit = nullptr;
@@ -619,6 +633,20 @@ TEST_F(MenuCommandsTest, FileDialogsArePolishAndTabMovesInThem) {
                 if (!button->isHidden()) {
                     buttons << button->text();
                 }
+            }
+            if (auto* list = dialog->findChild<QTreeView*>("treeView")) {
+                // The list fills in the background.
+                const bool listed = QTest::qWaitFor([&] {
+                    const QAbstractItemModel* model = list->model();
+                    for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+                        if (model->index(row, 0, list->rootIndex()).data() == "stary.txv") {
+                            date = model->index(row, 3, list->rootIndex()).data().toString();
+                            return true;
+                        }
+                    }
+                    return false;
+                });
+                EXPECT_TRUE(listed) << "stary.txv never appeared in the list";
             }
             edit = dialog->findChild<QLineEdit*>("fileNameEdit");
             if (edit != nullptr) {
@@ -635,6 +663,7 @@ TEST_F(MenuCommandsTest, FileDialogsArePolishAndTabMovesInThem) {
         EXPECT_TRUE(messages.empty()) << "a cancelled dialog does nothing";
 
         EXPECT_EQ(lookIn.toStdString(), "Szukaj w:");
+        EXPECT_EQ(date.toStdString(), polishDate.toStdString());
         EXPECT_TRUE(buttons.contains(QString::fromUtf8(c.accept)))
             << buttons.join('|').toStdString();
         EXPECT_TRUE(buttons.contains(QStringLiteral("Anuluj"))) << buttons.join('|').toStdString();
