@@ -33,6 +33,10 @@ answer_file_dialog() {
     local dialog
     dialog=$(wait_for_window "^$1\$")
     [ -n "$dialog" ] || { shoot shot; fail "the file dialog \"$1\" did not appear"; }
+    # The title the window manager shows is exactly the dialog's own, with nothing appended.
+    local title
+    title=$(xdotool getwindowname "$dialog")
+    [ "$title" = "$1" ] || fail "the file dialog is titled \"$title\""
     sleep 0.3
     xdotool type --delay 20 "$2"
     xdotool key Return

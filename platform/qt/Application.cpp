@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Glowolamacz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/Translations.h"
+#include "platform/qt/Application.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -21,4 +22,12 @@ bool InstallPolishQtTranslation() {
         return false;
     }
     return QCoreApplication::installTranslator(translator);
+}
+
+void SetUpApplication(const char* title) {
+    QCoreApplication::setApplicationName(QString::fromUtf8(title));
+    // An empty display name (not an unset one, which falls back to the name) keeps Qt from
+    // appending the application's name to window titles.
+    QGuiApplication::setApplicationDisplayName(QString());
+    InstallPolishQtTranslation();
 }
