@@ -17,6 +17,7 @@
 #include "dialogs/UWarning.h"
 #include "platform/OpenAlDevice.h"
 #include "platform/Time.h"
+#include "platform/qt/Application.h"
 #include "platform/qt/Sound.h"
 
 namespace {
@@ -75,8 +76,7 @@ private:
 int main(int argc, char** argv) {
     preferX11OnWayland();
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
-    QApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
+    SetUpApplication(ApplicationTitle);
 
     EmbeddedSoundPlayer sound(std::make_unique<OpenAlDevice>());
     // Created once, in this order; all live until the program ends.

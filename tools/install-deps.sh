@@ -12,6 +12,7 @@ packages=(
     # run: OpenAL loads the PulseAudio (also PipeWire's) or ALSA client library when it opens
     # the output; Debian only recommends them
     fonts-dejavu-core libpulse0 libasound2
+    qt6-translations-l10n  # Qt's own Polish texts for the file dialogs
 )
 test_packages=(
     # the test and benchmark builds, the fuzzers, the format check
