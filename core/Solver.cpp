@@ -25,7 +25,7 @@ constexpr std::size_t PossibleSampleCap = 16384;       // possible rows kept whi
 constexpr std::size_t EvaluationCap = 8192;            // rows a candidate is scored against
 constexpr std::size_t PossibleCandidateCap = 600;      // possible rows tried as the guess
 constexpr int ExtraCandidates = 100;                   // other rows tried on big boards
-constexpr std::size_t MostPartsLimit = 2000;           // beyond it the expected size decides
+constexpr std::size_t MostPartsLimit = 3000;           // beyond it the expected size decides
 constexpr int LookaheadCandidates = 10;                // best rows played out to the end
 constexpr std::uint64_t LookaheadBudget = 30'000'000;  // pool * possible * candidates
 constexpr std::uint64_t ParallelScanFrom = 1u << 18;   // rows of the space
@@ -523,7 +523,17 @@ RowCode computeOpeningRow(const GameSettings& settings) {
         forEachHiddenRow(board, 0, board.colourCount, count);
     }
     const bool mostParts = spaceSize <= MostPartsLimit;
+    std::vector<Row> space;
+    std::vector<Row> pool;
+    std::optional<Lookahead> lookahead;
+    if (mostParts && board.allRowCount() <= AllRowsPoolLimit) {
+        auto keep = [&space](const Row& row) { space.push_back(row); };
+        forEachHiddenRow(board, 0, board.colourCount, keep);
+        pool = candidatePool(board, space);
+        lookahead.emplace(score, pool);
+    }
     Rank best;
+    std::uint64_t bestCost = 0;
     bool first = true;
     for (const std::vector<int>& multiplicities : shapes) {
         std::vector<int> colours;
@@ -547,8 +557,12 @@ RowCode computeOpeningRow(const GameSettings& settings) {
             rank.parts += size != 0 ? 1 : 0;
             rank.sumSquares += size * size;
         }
-        if (first || isBetter(rank, best, mostParts)) {
+        // Small boards: the shape whose game, played out with the solver's own choices,
+        // takes the fewest rows over all hidden rows.
+        const std::uint64_t cost = lookahead ? lookahead->costAfter(guess, space) : 0;
+        if (first || cost < bestCost || (cost == bestCost && isBetter(rank, best, mostParts))) {
             best = rank;
+            bestCost = cost;
             first = false;
         }
     }

@@ -48,8 +48,9 @@ struct Opening {
             }
         }
     }
-    std::cout << "constexpr std::array<Opening, " << count << "> Openings{{\n"
+    std::cout << "// clang-format off\nconstexpr std::array<Opening, " << count << "> Openings{{\n"
               << entries << R"(}};
+// clang-format on
 
 }  // namespace
 
