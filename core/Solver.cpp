@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -20,16 +19,25 @@ constexpr std::uint64_t ByteLowBits = 0x0101010101010101ull;
 
 // Candidate pools and sample sizes. Together they bound one suggestion to a few million
 // comparisons of two rows and the memory to a few MiB, on every board.
-constexpr std::uint64_t AllRowsPoolLimit = 4096;       // every row is a candidate up to this
-constexpr std::size_t PossibleSampleCap = 16384;       // possible rows kept while scanning
-constexpr std::size_t EvaluationCap = 8192;            // rows a candidate is scored against
-constexpr std::size_t PossibleCandidateCap = 600;      // possible rows tried as the guess
-constexpr int ExtraCandidates = 100;                   // other rows tried on big boards
-constexpr std::size_t MostPartsLimit = 3000;           // beyond it the expected size decides
-constexpr int LookaheadCandidates = 10;                // best rows played out to the end
-constexpr std::uint64_t LookaheadBudget = 30'000'000;  // pool * possible * candidates
-constexpr std::uint64_t ParallelScanFrom = 1u << 18;   // rows of the space
-constexpr std::uint64_t ParallelScoreFrom = 1u << 18;  // comparisons
+constexpr std::uint64_t AllRowsPoolLimit = 4096;             // every row is a candidate up to this
+constexpr std::size_t PossibleSampleCap = 16384;             // possible rows kept while scanning
+constexpr std::size_t EvaluationCap = 8192;                  // rows a candidate is scored against
+constexpr std::size_t PossibleCandidateCap = 600;            // possible rows tried as the guess
+constexpr int ExtraCandidates = 100;                         // other rows tried on big boards
+constexpr std::size_t MostPartsLimit = 3000;                 // beyond it the expected size decides
+constexpr int LookaheadCandidates = 10;                      // best rows played out to the end
+constexpr std::uint64_t LookaheadBudget = 30'000'000;        // pool * possible * candidates
+constexpr std::uint64_t SampledLookaheadBudget = 5'000'000;  // the same, on big boards
+constexpr std::uint64_t ParallelScanFrom = 1u << 18;         // rows of the space
+constexpr std::uint64_t ParallelScoreFrom = 1u << 18;        // comparisons
+
+// How many 3-bit groups have their low bit set in `lowBits` (bits 3i only): a plain popcount
+// is a library call on the baseline x86-64 this is built for. Adjacent groups are added
+// into 6-bit fields, and one multiplication sums the four fields into bits 18..23.
+int countGroups(RowCode lowBits) {
+    const RowCode pairs = (lowBits + (lowBits >> 3)) & 0x1C71C7u;
+    return static_cast<int>(((pairs * 0x41041u) >> 18) & 0x3Fu);
+}
 
 struct Row {
     RowCode code = 0;
@@ -60,7 +68,7 @@ public:
     int operator()(const Row& guess, const Row& hidden) const {
         const RowCode x = guess.code ^ hidden.code;
         const RowCode differing = (x | x >> 1 | x >> 2) & m_lowBits;
-        const int exact = m_fieldCount - std::popcount(differing);
+        const int exact = m_fieldCount - countGroups(differing);
         // Byte-wise minimum of counts 0..8: the high bit of (g | 0x80) - h says g >= h.
         const std::uint64_t diff = (guess.counts | ByteHighBits) - hidden.counts;
         const std::uint64_t guessNotSmaller = ((diff & ByteHighBits) >> 7) * 0xFFu;
@@ -115,39 +123,109 @@ struct Board {
     }
 };
 
-// Calls visit(row) for every row that can be hidden whose last field (the highest digit) has
-// a colour index in [lastFrom, lastTo), in ascending code order.
+struct Constraint {
+    Row guess;
+    int markers;  // exact * 9 + colourOnly
+};
+
+// Dark markers and common colours of `guess` against the filled fields of a row being built.
+struct Partial {
+    int exact;
+    int common;
+};
+Partial partialMarkers(const Row& guess, RowCode code, std::uint64_t counts,
+                       RowCode filledLowBits) {
+    const RowCode x = guess.code ^ code;
+    const RowCode differing = (x | x >> 1 | x >> 2) & filledLowBits;
+    const std::uint64_t diff = (guess.counts | ByteHighBits) - counts;
+    const std::uint64_t guessNotSmaller = ((diff & ByteHighBits) >> 7) * 0xFFu;
+    const std::uint64_t smaller = (counts & guessNotSmaller) | (guess.counts & ~guessNotSmaller);
+    return {countGroups(filledLowBits) - countGroups(differing),
+            static_cast<int>((smaller * ByteLowBits) >> 56)};
+}
+
+// Bit k set when colour index k appears fewer times in `counts` than in `guessCounts`: one
+// more peg of that colour would add a common colour.
+unsigned fewerThan(std::uint64_t counts, std::uint64_t guessCounts) {
+    const std::uint64_t t = (guessCounts | ByteHighBits) - (counts + ByteLowBits);
+    return static_cast<unsigned>((((t & ByteHighBits) >> 7) * 0x0102040810204080ull) >> 56);
+}
+
+// Calls visit(row) for every row that can be hidden and fits every constraint, among those
+// whose last field (the highest digit) has a colour index in [lastFrom, lastTo), in ascending
+// code order.
 template <typename Visit>
-void forEachHiddenRow(const Board& board, int lastFrom, int lastTo, Visit& visit) {
-    const int n = board.fieldCount;
-    const int c = board.colourCount;
-    // Field n first (outermost), field 1 last, so codes come out in ascending order.
+void forEachHiddenRow(const Board& board, int lastFrom, int lastTo,
+                      std::span<const Constraint> constraints, Visit& visit) {
+    // Field n first (outermost), field 1 last, so codes come out in ascending order. A branch
+    // is cut as soon as its filled fields rule out a constraint: dark markers and common
+    // colours only grow as fields are filled, each by at most one per field.
     struct Walker {
         const Board& board;
+        std::span<const Constraint> constraints;
         Visit& visit;
-        int c;
-        void walk(int field, RowCode code, std::uint64_t counts, unsigned used, int from, int to) {
-            const int shift = 3 * field;
-            if (field == 0) {
-                for (int d = from; d < to; ++d) {
-                    if (!board.repeatsAllowed && (used & (1u << d)) != 0) {
-                        continue;
-                    }
-                    visit(Row{code | static_cast<RowCode>(d), counts + (1ull << (8 * d))});
+
+        bool mayFit(RowCode code, std::uint64_t counts, RowCode filledLowBits, int empty) const {
+            for (const Constraint& c : constraints) {
+                const Partial p = partialMarkers(c.guess, code, counts, filledLowBits);
+                const int wantExact = c.markers / 9;
+                const int wantCommon = wantExact + c.markers % 9;
+                if (p.exact > wantExact || p.exact + empty < wantExact || p.common > wantCommon ||
+                    p.common + empty < wantCommon) {
+                    return false;
                 }
+            }
+            return true;
+        }
+
+        // Field 1, the last to fill: each constraint says directly which colours may go there.
+        void lastField(RowCode code, std::uint64_t counts, unsigned allowed,
+                       RowCode filledLowBits) const {
+            for (const Constraint& c : constraints) {
+                const Partial p = partialMarkers(c.guess, code, counts, filledLowBits);
+                const int needExact = c.markers / 9 - p.exact;
+                const int needCommon = c.markers / 9 + c.markers % 9 - p.common;
+                if (needExact < 0 || needExact > 1 || needCommon < 0 || needCommon > 1) {
+                    return;
+                }
+                const unsigned same = 1u << (c.guess.code & 7u);
+                const unsigned adds = fewerThan(counts, c.guess.counts);
+                allowed &= (needExact != 0 ? same : ~same) & (needCommon != 0 ? adds : ~adds);
+                if (allowed == 0) {
+                    return;
+                }
+            }
+            for (unsigned d = 0; allowed != 0; ++d, allowed >>= 1) {
+                if ((allowed & 1u) != 0) {
+                    visit(Row{code | d, counts + (1ull << (8 * d))});
+                }
+            }
+        }
+
+        void walk(int field, RowCode code, std::uint64_t counts, unsigned used,
+                  RowCode filledLowBits, int from, int to) {
+            if (field == 0) {
+                const unsigned colours = ((1u << to) - 1u) & ~((1u << from) - 1u);
+                lastField(code, counts, board.repeatsAllowed ? colours : colours & ~used,
+                          filledLowBits);
                 return;
             }
+            if (filledLowBits != 0 && !mayFit(code, counts, filledLowBits, field + 1)) {
+                return;
+            }
+            const int shift = 3 * field;
             for (int d = from; d < to; ++d) {
                 if (!board.repeatsAllowed && (used & (1u << d)) != 0) {
                     continue;
                 }
                 walk(field - 1, code | (static_cast<RowCode>(d) << shift),
-                     counts + (1ull << (8 * d)), used | (1u << d), 0, c);
+                     counts + (1ull << (8 * d)), used | (1u << d), filledLowBits | (1u << shift), 0,
+                     board.colourCount);
             }
         }
     };
-    Walker walker{board, visit, c};
-    walker.walk(n - 1, 0, 0, 0, lastFrom, lastTo);
+    Walker walker{board, constraints, visit};
+    walker.walk(board.fieldCount - 1, 0, 0, 0, 0, lastFrom, lastTo);
 }
 
 // Runs work(0) here and work(1) on a second thread, when there is enough to share; a second
@@ -172,11 +250,6 @@ void runOnTwoThreads(bool worthIt, Work work) {
         work(1);
     }
 }
-
-struct Constraint {
-    Row guess;
-    int markers;
-};
 
 bool fitsAll(const Scorer& score, std::span<const Constraint> constraints, const Row& row) {
     for (const Constraint& c : constraints) {
@@ -212,17 +285,14 @@ struct Sample {
     }
 };
 
-Sample collectPossible(const Board& board, const Scorer& score,
-                       std::span<const Constraint> constraints) {
+Sample collectPossible(const Board& board, std::span<const Constraint> constraints) {
     std::array<Sample, 2> parts;
     const int c = board.colourCount;
     runOnTwoThreads(board.allRowCount() >= ParallelScanFrom, [&](int part) {
         auto visit = [&](const Row& row) {
-            if (fitsAll(score, constraints, row)) {
-                parts[static_cast<std::size_t>(part)].add(row, PossibleSampleCap);
-            }
+            parts[static_cast<std::size_t>(part)].add(row, PossibleSampleCap);
         };
-        forEachHiddenRow(board, part == 0 ? 0 : c / 2, part == 0 ? c / 2 : c, visit);
+        forEachHiddenRow(board, part == 0 ? 0 : c / 2, part == 0 ? c / 2 : c, constraints, visit);
     });
     Sample merged;
     merged.hashLimit = std::min(parts[0].hashLimit, parts[1].hashLimit);
@@ -443,7 +513,9 @@ RowCode chooseGuess(const Board& board, const Scorer& score,
     const std::uint64_t lookaheadWork = static_cast<std::uint64_t>(pool.size()) *
                                         evaluation.size() *
                                         static_cast<std::uint64_t>(LookaheadCandidates);
-    if (!exact || !mostParts || lookaheadWork > LookaheadBudget) {
+    const std::uint64_t budget =
+        board.allRowCount() <= AllRowsPoolLimit ? LookaheadBudget : SampledLookaheadBudget;
+    if (!exact || !mostParts || lookaheadWork > budget) {
         return ranks[bestOf(ranks, mostParts)].code;
     }
 
@@ -520,7 +592,7 @@ RowCode computeOpeningRow(const GameSettings& settings) {
     std::uint64_t spaceSize = 0;
     {
         auto count = [&spaceSize](const Row&) { ++spaceSize; };
-        forEachHiddenRow(board, 0, board.colourCount, count);
+        forEachHiddenRow(board, 0, board.colourCount, {}, count);
     }
     const bool mostParts = spaceSize <= MostPartsLimit;
     std::vector<Row> space;
@@ -528,7 +600,7 @@ RowCode computeOpeningRow(const GameSettings& settings) {
     std::optional<Lookahead> lookahead;
     if (mostParts && board.allRowCount() <= AllRowsPoolLimit) {
         auto keep = [&space](const Row& row) { space.push_back(row); };
-        forEachHiddenRow(board, 0, board.colourCount, keep);
+        forEachHiddenRow(board, 0, board.colourCount, {}, keep);
         pool = candidatePool(board, space);
         lookahead.emplace(score, pool);
     }
@@ -549,7 +621,7 @@ RowCode computeOpeningRow(const GameSettings& settings) {
                 ++mine[static_cast<std::size_t>(score(guess, row))];
             };
             const int c = board.colourCount;
-            forEachHiddenRow(board, part == 0 ? 0 : c / 2, part == 0 ? c / 2 : c, visit);
+            forEachHiddenRow(board, part == 0 ? 0 : c / 2, part == 0 ? c / 2 : c, {}, visit);
         });
         Rank rank{0, 0, board.isHiddenRowShape(guess.code), guess.code};
         for (std::size_t b = 0; b < MarkerBins; ++b) {
@@ -592,7 +664,7 @@ PegRow SuggestGuess(const GameSettings& settings, std::span<const ScoredRow> che
     if (constraints.empty()) {
         return decodeRow(openingRow(settings), board.fieldCount);
     }
-    const Sample possible = collectPossible(board, score, constraints);
+    const Sample possible = collectPossible(board, constraints);
     if (possible.total == 0) {
         return decodeRow(openingRow(settings), board.fieldCount);
     }
