@@ -2,8 +2,11 @@
 // The flow of one game, from the first row to a win or a loss. Each operation changes the
 // GameState and asks `effects` for everything else, in a fixed order.
 
+#include <vector>
+
 #include "core/GameEffects.h"
 #include "core/GameState.h"
+#include "core/Solver.h"
 #include "core/UProcedury.h"
 
 inline constexpr const char* IncompleteRowText = "Uzupełnij kolorami wszystkie pola.";
@@ -24,3 +27,9 @@ void MoveCursorTo(GameState& state, GameEffects& effects, int field);
 void CheckRow(GameState& state, GameEffects& effects);
 // Repaints a game read from a board file row by row and puts the cursor on field 1 of the last.
 void RestoreBoard(GameState& state, GameEffects& effects);
+
+// The rows checked so far (every row but the one being filled) with the markers they earned.
+std::vector<ScoredRow> CheckedRows(const GameState& state);
+// The hint: fills the current row with SuggestGuess for the checked rows, field by field as
+// palette clicks would, so the cursor ends on the last field. Needs a running game.
+void FillSuggestedRow(GameState& state, GameEffects& effects);
