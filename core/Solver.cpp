@@ -26,8 +26,8 @@ constexpr std::size_t PossibleCandidateCap = 600;            // possible rows tr
 constexpr int ExtraCandidates = 100;                         // other rows tried on big boards
 constexpr std::size_t MostPartsLimit = 3000;                 // beyond it the expected size decides
 constexpr int LookaheadCandidates = 10;                      // best rows played out to the end
-constexpr std::uint64_t LookaheadBudget = 30'000'000;        // pool * possible * candidates
-constexpr std::uint64_t SampledLookaheadBudget = 5'000'000;  // the same, on big boards
+constexpr std::uint64_t LookaheadBudget = 15'000'000;        // pool * possible * candidates
+constexpr std::uint64_t SampledLookaheadBudget = 2'000'000;  // the same, on big boards
 constexpr std::uint64_t ParallelScanFrom = 1u << 18;         // rows of the space
 constexpr std::uint64_t ParallelScoreFrom = 1u << 18;        // comparisons
 

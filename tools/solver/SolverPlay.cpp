@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <numeric>
 #include <random>
@@ -31,6 +32,7 @@ struct Result {
     std::map<int, long> spread;  // rows -> games
     long hints = 0;              // distinct positions worked out
     double slowestMs = 0;
+    double slowestCpuMs = 0;  // both threads' processor time of the slowest hint by that measure
     double totalMs = 0;
     std::string slowestPosition;  // rows checked before the slowest hint
 };
@@ -82,6 +84,14 @@ std::vector<PegRow> hiddenRows(const GameSettings& s, long sample, unsigned seed
     return all;
 }
 
+// Processor time of the whole process (every thread), in ms: unlike the wall clock it does not
+// grow when other programs share the machine.
+double processorMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 Result play(const GameSettings& settings, const std::vector<PegRow>& hidden) {
     Result result;
     std::map<std::string, PegRow> known;  // position (markers so far) -> hint
@@ -97,10 +107,12 @@ Result play(const GameSettings& settings, const std::vector<PegRow>& hidden) {
             auto found = known.find(position);
             if (found == known.end()) {
                 const auto start = std::chrono::steady_clock::now();
+                const double cpuStart = processorMs();
                 const PegRow hint = SuggestGuess(settings, checked);
                 const double ms = std::chrono::duration<double, std::milli>(
                                       std::chrono::steady_clock::now() - start)
                                       .count();
+                result.slowestCpuMs = std::max(result.slowestCpuMs, processorMs() - cpuStart);
                 ++result.hints;
                 result.totalMs += ms;
                 if (ms > result.slowestMs) {
@@ -133,10 +145,11 @@ Result play(const GameSettings& settings, const std::vector<PegRow>& hidden) {
 void print(const GameSettings& s, const Result& r) {
     std::printf(
         "%dx%d %-8s games %7ld  average %.4f  worst %2d  over 12: %ld  hints %ld  "
-        "slowest %.1f ms (%s)  mean %.2f ms\n",
+        "slowest %.1f ms (%s)  mean %.2f ms  slowest processor time %.1f ms\n",
         s.fieldCount, s.colourCount, s.repeatsAllowed ? "repeats" : "distinct", r.games,
         static_cast<double>(r.rows) / static_cast<double>(r.games), r.worst, r.overLimit, r.hints,
-        r.slowestMs, r.slowestPosition.c_str(), r.totalMs / static_cast<double>(r.hints));
+        r.slowestMs, r.slowestPosition.c_str(), r.totalMs / static_cast<double>(r.hints),
+        r.slowestCpuMs);
     std::printf("  rows:");
     for (const auto& [rows, games] : r.spread) {
         std::printf(" %d:%ld", rows, games);
