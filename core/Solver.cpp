@@ -538,7 +538,9 @@ RowCode chooseGuess(const Board& board, const Scorer& score,
     });
     std::size_t best = 0;
     for (std::size_t k = 1; k < shortlist; ++k) {
-        if (costs[k] < costs[best]) {
+        // Equal cost: a row that can still be hidden, then the better first step.
+        const bool possibleOverNot = ranks[order[k]].possible && !ranks[order[best]].possible;
+        if (costs[k] < costs[best] || (costs[k] == costs[best] && possibleOverNot)) {
             best = k;
         }
     }
