@@ -652,6 +652,11 @@ PegRow SuggestGuess(const GameSettings& settings, std::span<const ScoredRow> che
 
     std::vector<Constraint> constraints;
     for (const ScoredRow& scored : checked) {
+        // Markers no row can earn say that no hidden row fits (and would read as others).
+        if (scored.exact < 0 || scored.colourOnly < 0 ||
+            scored.exact + scored.colourOnly > board.fieldCount) {
+            return decodeRow(openingRow(settings), board.fieldCount);
+        }
         bool usable = true;
         for (int i = 1; i <= board.fieldCount; ++i) {
             usable = usable && scored.guess[i].colour >= 1 &&

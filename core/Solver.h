@@ -20,8 +20,9 @@ struct ScoredRow {
 // The row may be one that can no longer be hidden when it tells more than any that can; among
 // equally good rows it takes one that still can. With one possible row left, it is that row.
 // Checked rows holding a colour outside 1..colourCount are ignored; when no hidden row fits all
-// the markers, the result is the opening row. Settings that IsValidSettings refuses give an
-// all-empty row. Uses at most two threads; the result does not depend on their timing.
+// the markers (or a row has markers no row can earn), the result is the opening row. Settings that
+// IsValidSettings refuses give an all-empty row. Uses at most two threads; the result does not
+// depend on their timing.
 PegRow SuggestGuess(const GameSettings& settings, std::span<const ScoredRow> checked);
 
 // ---- the solver's compact rows, shared with its tools ----

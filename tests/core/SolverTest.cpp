@@ -202,8 +202,15 @@ TEST(SolverTest, InputsAGameCannotGive) {
     // Markers no hidden row could earn: the opening row again, not a crash or an empty row.
     const std::vector<ScoredRow> impossible = {{rowOf("1234"), 4, 0}, {rowOf("1234"), 0, 4}};
     EXPECT_EQ(SuggestGuess(s, impossible), opening);
-    const std::vector<ScoredRow> tooMany = {{rowOf("1111"), 3, 3}};
-    EXPECT_EQ(SuggestGuess(s, tooMany), opening);
+    // Markers beyond the number of fields, or below zero, are impossible too; 0 dark and 9
+    // pale must not pass for 1 dark and 0 pale.
+    const std::vector<std::vector<ScoredRow>> impossibleMarkers = {{{rowOf("1111"), 3, 3}},
+                                                                   {{rowOf("1111"), 0, 9}},
+                                                                   {{rowOf("1111"), -1, 1}},
+                                                                   {{rowOf("1111"), 1, -1}}};
+    for (const std::vector<ScoredRow>& rows : impossibleMarkers) {
+        EXPECT_EQ(SuggestGuess(s, rows), opening) << rows[0].exact << "," << rows[0].colourOnly;
+    }
 
     // An incomplete or out-of-range row tells nothing and is left out.
     const std::vector<ScoredRow> unusable = {{rowOf("1203"), 1, 0}, {rowOf("1297"), 0, 1}};
