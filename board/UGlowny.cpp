@@ -74,6 +74,8 @@ constexpr int HintArmingKey = Qt::Key_K;
 constexpr int HintToggleKey = Qt::Key_P;
 constexpr Qt::KeyboardModifiers ChordModifiers =
     Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier;
+// The hint fills the row on a plain H only.
+constexpr int SuggestionKey = Qt::Key_H;
 
 }  // namespace
 
@@ -424,7 +426,19 @@ void TFGlowny::FormKeyDown(const QKeyEvent& event) {
             LPodpowiedz->setText(QString::fromStdString(HiddenRowText(m_state)));
             LPodpowiedz->show();
         }
+    } else if (key == SuggestionKey && (event.modifiers() & ChordModifiers) == Qt::NoModifier) {
+        SuggestionKeyDown();
     }
+}
+
+void TFGlowny::SuggestionKeyDown() {
+    // Only on the board itself: not while the drop-down or a modal window is open.
+    const TFMenu* dropDown = FMenu();
+    if (QApplication::activeModalWidget() != nullptr ||
+        (dropDown != nullptr && dropDown->isVisible())) {
+        return;
+    }
+    FillSuggestedRow(m_state, *this);
 }
 
 // ---- GameEffects ----

@@ -94,6 +94,8 @@ private:
     void FormShow();
     void FormClose();
     void FormKeyDown(const QKeyEvent& event);
+    // H: the hint fills the current row of a running game.
+    void SuggestionKeyDown();
     void ImTloClick();
     void LListwaClick();
     void LMinimizeClick();

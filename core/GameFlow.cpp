@@ -149,3 +149,27 @@ void RestoreBoard(GameState& state, GameEffects& effects) {
     effects.DrawCursorField(1, state.currentRow);
     DrawPegIfFilled(state, effects, 1);
 }
+
+std::vector<ScoredRow> CheckedRows(const GameState& state) {
+    // Scoring rewrites the scratch marks; the markers are worked out on a copy so asking for
+    // a hint leaves the game exactly as it was.
+    GameState scratch = state;
+    std::vector<ScoredRow> checked;
+    for (int r = 1; r < scratch.rowCount(); ++r) {
+        const int exact = CountExactMatches(scratch, r);
+        const int colourOnly = CountColourOnlyMatches(scratch, r);
+        checked.push_back({scratch.row(r), exact, colourOnly});
+    }
+    return checked;
+}
+
+void FillSuggestedRow(GameState& state, GameEffects& effects) {
+    if (!state.inProgress || state.plansza.empty()) {
+        return;
+    }
+    const PegRow suggestion = SuggestGuess(state.settings, CheckedRows(state));
+    MoveCursorTo(state, effects, 1);
+    for (int field = 1; field <= state.settings.fieldCount; ++field) {
+        PlaceColourNumber(state, effects, suggestion[field].colour);
+    }
+}

@@ -2,8 +2,11 @@
 // The flow of one game, from the first row to a win or a loss. Each operation changes the
 // GameState and asks `effects` for everything else, in a fixed order.
 
+#include <vector>
+
 #include "core/GameEffects.h"
 #include "core/GameState.h"
+#include "core/Solver.h"
 #include "core/UProcedury.h"
 
 inline constexpr const char* IncompleteRowText = "Uzupełnij kolorami wszystkie pola.";
@@ -26,3 +29,9 @@ void CheckRow(GameState& state, GameEffects& effects);
 // Every row but the last is scored again; the last is the row being filled and gets its pegs
 // only, so its scoring side looks as it does in play until the row is checked.
 void RestoreBoard(GameState& state, GameEffects& effects);
+
+// The rows checked so far (every row but the one being filled) with the markers they earned.
+std::vector<ScoredRow> CheckedRows(const GameState& state);
+// The hint: fills the current row with SuggestGuess for the checked rows, field by field as
+// palette clicks would, so the cursor ends on the last field. Needs a running game.
+void FillSuggestedRow(GameState& state, GameEffects& effects);

@@ -14,10 +14,13 @@
 
 #include "board/UGlowny.h"
 #include "board/UGrafika.h"
+#include "core/GameFlow.h"
+#include "core/Solver.h"
 #include "core/UProcedury.h"
 #include "dialogs/SkinControls.h"
 #include "dialogs/UGratulacje.h"
 #include "dialogs/UKondolencje.h"
+#include "dialogs/UMenu.h"
 #include "dialogs/UWarning.h"
 #include "platform/qt/Jpeg.h"
 #include "platform/qt/Resources.h"
@@ -376,6 +379,53 @@ TEST_F(MainWindowTest, HiddenCodeDisplayNeedsExactlyCtrlAltShiftK) {
     ASSERT_NE(shownCode(), before) << "pick a time of day that draws another row";
     EXPECT_FALSE(hint()->isHidden());
     EXPECT_EQ(hint()->text(), shownCode());
+}
+
+// H fills the row being filled with the hint, peg by peg on the board, from the rows checked
+// before it; with a modifier, without a game or with the drop-down open it does nothing.
+TEST_F(MainWindowTest, PlainHFillsTheRowWithTheHint) {
+    TFMenu menu{window};
+    const auto rowColours = [this](int row) {
+        std::vector<int> colours;
+        for (int f = 1; f <= 6; ++f) {
+            colours.push_back(window.state().row(row)[f].colour);
+        }
+        return colours;
+    };
+    press(Qt::Key_H);
+    EXPECT_TRUE(window.state().plansza.empty());
+
+    press(Qt::Key_F2);
+    fillRow({1, 1});
+    const Qt::KeyboardModifiers ignored[] = {Qt::ShiftModifier, Qt::ControlModifier,
+                                             Qt::AltModifier, Qt::MetaModifier};
+    for (const Qt::KeyboardModifiers modifiers : ignored) {
+        press(Qt::Key_H, modifiers);
+        EXPECT_EQ(rowColours(1), (std::vector<int>{1, 1, 0, 0, 0, 0}));
+    }
+    click("LMenuGra");
+    ASSERT_TRUE(menu.isVisible());
+    press(Qt::Key_H);
+    EXPECT_EQ(rowColours(1), (std::vector<int>{1, 1, 0, 0, 0, 0}));
+    CloseDropDown();
+
+    for (int row = 1; row <= 2; ++row) {
+        SCOPED_TRACE(row);
+        const PegRow suggestion =
+            SuggestGuess(window.state().settings, CheckedRows(window.state()));
+        press(Qt::Key_H);
+        for (int f = 1; f <= 6; ++f) {
+            EXPECT_EQ(window.state().row(row)[f].colour, suggestion[f].colour);
+            EXPECT_TRUE(boardPart(pegAt(f, row), 28) == cell(suggestion[f].colour)) << f;
+        }
+        // The cursor ends on the last field, which is no longer highlighted.
+        EXPECT_EQ(window.state().currentField, 6);
+        EXPECT_EQ(boardPart(fieldAt(6, row), 32).pixel(0, 16), picture("pole").pixel(0, 16));
+        if (rowColours(row) == hiddenColours()) {
+            break;  // won: checking would open the win screen
+        }
+        click("LSprawdzBut", {40, 10});
+    }
 }
 
 TEST_F(MainWindowTest, TitleStripDragsTheWindow) {

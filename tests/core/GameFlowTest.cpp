@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/GameFlow.h"
+#include "core/Solver.h"
 
 namespace {
 
@@ -314,6 +315,66 @@ TEST_F(GameFlowTest, RestoringAGameWithColoursInTheLastRowGivesThatRowNoMarkers)
     ASSERT_GE(scored.size(), 2u);
     EXPECT_EQ(scored[0], "DrawEmptyFields(1,2)");
     EXPECT_EQ(scored[1], "DrawMarkers(1,1,3)");  // 3 1 4 2 against 3 2 1 4
+}
+
+// The hint fills the row being filled exactly as palette clicks with its colours would, from
+// the rows checked before it, whether the game was played here or continued from a file.
+TEST_F(GameFlowTest, TheHintFillsTheRowAsPaletteClicksWould) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<int>> rows;  // the last is the row being filled
+        int cursor;
+        std::vector<ScoredRow> checked;  // what the board shows for the rows before it
+    };
+    auto row = [](std::vector<int> colours) {
+        PegRow r;
+        for (std::size_t i = 0; i < colours.size(); ++i) {
+            r[static_cast<int>(i) + 1].colour = colours[i];
+        }
+        return r;
+    };
+    const Case cases[] = {
+        {"first row", {{0, 0, 0, 0}}, 1, {}},
+        {"after two rows, half filled",
+         {{1, 2, 3, 4}, {4, 3, 2, 1}, {2, 0, 1, 0}},
+         3,
+         {{row({1, 2, 3, 4}), 2, 2}, {row({4, 3, 2, 1}), 0, 4}}},
+        {"after a row with a repeat", {{1, 1, 2, 2}, {0, 0, 0, 0}}, 1, {{row({1, 1, 2, 2}), 0, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setBoard({3, 2, 1, 4}, c.rows);
+        RestoreBoard(state, effects);
+        state.inProgress = true;
+        state.currentField = c.cursor;
+        effects.take();
+        const GameState before = state;
+
+        FillSuggestedRow(state, effects);
+        const Calls hinted = effects.take();
+
+        const PegRow suggestion = SuggestGuess(state.settings, c.checked);
+        GameState byHand = before;
+        RecordingEffects handEffects;
+        MoveCursorTo(byHand, handEffects, 1);
+        for (int f = 1; f <= 4; ++f) {
+            PlaceColour(byHand, handEffects, PaletteX(4, suggestion[f].colour));
+        }
+        EXPECT_EQ(hinted, handEffects.take());
+        EXPECT_EQ(state.plansza, byHand.plansza);
+        EXPECT_EQ(state.hiddenRow, before.hiddenRow);  // markers were worked out on a copy
+        EXPECT_EQ(state.currentField, 4);
+        EXPECT_EQ(state.rowCount(), before.rowCount());
+    }
+}
+
+TEST_F(GameFlowTest, TheHintNeedsARunningGame) {
+    FillSuggestedRow(state, effects);
+    startGame();
+    state.inProgress = false;  // won or lost
+    FillSuggestedRow(state, effects);
+    EXPECT_TRUE(effects.take().empty());
+    EXPECT_EQ(rowColours(1), (std::vector<int>{0, 0, 0, 0}));
 }
 
 }  // namespace
