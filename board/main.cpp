@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "board/CommandLine.h"
 #include "board/UGlowny.h"
 #include "dialogs/UAbout.h"
 #include "dialogs/UGratulacje.h"
@@ -68,9 +69,29 @@ private:
     QWidget& m_window;
 };
 
+// Reads the command line before any window exists: --help and --version need no display.
+CommandLine readCommandLine(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return ParseCommandLine(arguments, QStringLiteral(GLOW_VERSION));
+}
+
+int printAndExit(const CommandLine& command) {
+    std::FILE* stream = command.toStderr ? stderr : stdout;
+    std::fputs(command.output.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+    return command.exitCode;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const CommandLine command = readCommandLine(argc, argv);
+    if (command.exitNow) {
+        return printAndExit(command);
+    }
     preferX11OnWayland();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
@@ -91,5 +112,6 @@ int main(int argc, char** argv) {
         probe = std::make_unique<StartupProbe>(mainWindow);
     }
     mainWindow.show();
+    ContinueAtStart(mainWindow, command);
     return QApplication::exec();
 }
