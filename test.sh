@@ -7,6 +7,7 @@ cd "$(dirname "$0")"
 tools/install-deps.sh
 tools/check-format.sh
 tools/check-layers.sh
+tools/spdx-headers.sh --check
 
 # The file readers under libFuzzer (clang, no Qt: this build also proves the plain layers
 # need no Qt).
