@@ -31,9 +31,10 @@ wait_for_window() {  # title pattern -> window id (empty when none came)
     echo "$id"
 }
 
-# Starts the game and waits for its main window; sets X, Y, WIDTH and HEIGHT.
+# Starts the game (with the arguments given) and waits for its main window; sets X, Y, WIDTH
+# and HEIGHT.
 start_game() {
-    QT_QPA_PLATFORM=xcb "$game" &
+    QT_QPA_PLATFORM=xcb "$game" "$@" &
     pid=$!
     local window
     window=$(wait_for_window '^Glowolamacz 2\.0$')
