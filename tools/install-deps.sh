@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the game needs to build, run and test, and nothing that is
 # already there. As root it installs them; otherwise it prints the command to run and stops.
+# --package: only the tools that build and check the Debian package (./test.sh --package).
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,10 @@ packages=(
     # tests: a real window under a virtual X server, driven and photographed
     xvfb xauth xdotool x11-utils imagemagick
 )
+
+if [ "${1:-}" = --package ]; then
+    packages=(dpkg-dev debhelper fakeroot lintian appstream desktop-file-utils)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
