@@ -49,6 +49,10 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.glowolamacz
 desktop-file-validate "$root/usr/share/applications/glowolamacz.desktop" ||
     fail "the menu entry does not validate"
 echo "desktop entry: valid"
+# The board-file type as the desktop's type database compiles it.
+update-mime-database "$root/usr/share/mime" >/dev/null 2>&1 || fail "the board-file type is invalid"
+grep -qx 'application/x-glowolamacz-board:\*\.txv' "$root/usr/share/mime/globs" ||
+    fail "*.txv is not a board file"
 grep -qx 'Exec=/usr/games/glowolamacz %f' "$root/usr/share/applications/glowolamacz.desktop" ||
     fail "the menu entry does not start /usr/games/glowolamacz"
 [ "$(readlink "$root/usr/games/glowolamacz")" = ../lib/glowolamacz/glowolamacz ] ||

@@ -15,7 +15,7 @@ packages=(
 )
 
 if [ "${1:-}" = --package ]; then
-    packages=(dpkg-dev debhelper fakeroot lintian appstream desktop-file-utils)
+    packages=(dpkg-dev debhelper fakeroot lintian appstream desktop-file-utils shared-mime-info)
 fi
 
 missing=()
