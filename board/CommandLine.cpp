@@ -11,7 +11,7 @@ namespace {
 
 constexpr int UsageExitCode = 2;
 
-QString helpOf(const QCommandLineParser& parser) {
+QString HelpOf(const QCommandLineParser& parser) {
     // The parser names the program by the path it was started with (or by a placeholder before
     // the application object exists); the help names it as the manual page and the menu do.
     QString text = parser.helpText();
@@ -45,7 +45,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
         error = parser.errorText();
     } else if (parser.isSet(help)) {
         result.exitNow = true;
-        result.output = helpOf(parser);
+        result.output = HelpOf(parser);
         return result;
     } else if (parser.isSet(versionOption)) {
         result.exitNow = true;
@@ -62,7 +62,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
     result.exitCode = UsageExitCode;
     result.toStderr = true;
     result.output =
-        QStringLiteral("%1: %2\n\n").arg(QString::fromUtf8(ProgramName), error) + helpOf(parser);
+        QStringLiteral("%1: %2\n\n").arg(QString::fromUtf8(ProgramName), error) + HelpOf(parser);
     return result;
 }
 

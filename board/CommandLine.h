@@ -22,8 +22,8 @@ struct CommandLine {
 };
 
 // `arguments` as the program received them, the program's own path first. Help and version
-// go to standard output with exit code 0; an unknown option, a missing value or more than
-// one file give the error and the help for standard error, with exit code 2.
+// go to standard output with exit code 0; an unknown option, a value given to an option or more
+// than one file give the error and the help for standard error, with exit code 2.
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& version);
 
 // Continues the command line's board file, if it names one, as soon as the message loop runs:

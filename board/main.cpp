@@ -70,7 +70,7 @@ private:
 };
 
 // Reads the command line before any window exists: --help and --version need no display.
-CommandLine readCommandLine(int argc, char** argv) {
+CommandLine ReadCommandLine(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -78,7 +78,7 @@ CommandLine readCommandLine(int argc, char** argv) {
     return ParseCommandLine(arguments, QStringLiteral(GLOW_VERSION));
 }
 
-int printAndExit(const CommandLine& command) {
+int PrintAndExit(const CommandLine& command) {
     std::FILE* stream = command.toStderr ? stderr : stdout;
     std::fputs(command.output.toLocal8Bit().constData(), stream);
     std::fflush(stream);
@@ -88,9 +88,9 @@ int printAndExit(const CommandLine& command) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const CommandLine command = readCommandLine(argc, argv);
+    const CommandLine command = ReadCommandLine(argc, argv);
     if (command.exitNow) {
-        return printAndExit(command);
+        return PrintAndExit(command);
     }
     preferX11OnWayland();
     QApplication application(argc, argv);
