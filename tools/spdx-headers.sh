@@ -39,10 +39,11 @@ comment_of() {
         *.md | *.htm | *.html | *.xml | *.xml.in) echo '<!-- | -->' ;;
         *.css) echo '/* | */' ;;
         *.[1-9]) echo '.\" |' ;;
-        *.sh | *.cmake | CMakeLists.txt | */CMakeLists.txt | *.toml | *.yml | *.yaml | *.desktop | *.desktop.in | *.dict | \
-            *.supp | .clang-format | .gitignore | .ci/* | debian/control | debian/rules | \
-            debian/*.install | debian/*.links | debian/*.manpages | debian/*.docs | debian/watch | \
-            debian/source/options | debian/source/lintian-overrides | debian/*.lintian-overrides)
+        *.sh | *.cmake | CMakeLists.txt | */CMakeLists.txt | *.toml | *.yml | *.yaml | \
+            *.desktop | *.desktop.in | *.dict | *.supp | .clang-format | .gitignore | .ci/* | \
+            debian/control | debian/rules | debian/*.install | debian/*.links | \
+            debian/*.manpages | debian/*.docs | debian/watch | debian/source/options | \
+            debian/source/lintian-overrides | debian/*.lintian-overrides)
             echo '# |' ;;
     esac
 }
