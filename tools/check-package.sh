@@ -28,8 +28,8 @@ git ls-files -z --cached --others --exclude-standard |
     if command -v ccache >/dev/null; then
         export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=$out
     fi
-    # The package build runs no tests; ./test.sh runs them all.
-    DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" dpkg-buildpackage -us -uc -b \
+    # The package build runs only the command-line check of the built game (no display).
+    DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -us -uc -b \
         >"$out/build.log" 2>&1 || { tail -40 "$out/build.log" >&2; fail "dpkg-buildpackage"; }
 )
 deb=$(ls "$out"/glowolamacz_*_*.deb)
