@@ -62,7 +62,18 @@ grep -qx 'Exec=/usr/games/glowolamacz %f' "$root/usr/share/applications/glowolam
 
 "$root/usr/games/glowolamacz" --version | grep -qx 'Glowolamacz 2.0' ||
     fail "the unpacked game does not tell its version"
-xvfb-run -a -s "-screen 0 1024x768x24" tests/board/real_window_board_file_test.sh \
+# A virtual X server on a display number it picks itself (no race with other servers), used
+# once it answers.
+Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >"$out/display" 2>"$out/xvfb.log" &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+for _ in $(seq 100); do
+    [ -s "$out/display" ] && xdpyinfo -display ":$(cat "$out/display")" >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdpyinfo -display ":$(cat "$out/display")" >/dev/null 2>&1 ||
+    fail "the virtual X server did not start: $(cat "$out/xvfb.log")"
+DISPLAY=:$(cat "$out/display") tests/board/real_window_board_file_test.sh \
     "$root/usr/games/glowolamacz" "$top/resources/images" ||
     fail "the unpacked game did not show its window"
 
