@@ -20,38 +20,31 @@ printf '%s\n' "<Plansza>$cr" $'\t'"<Pz>6</Pz>$cr" $'\t'"<IlK>6</IlK>$cr" $'\t'"<
     $'\t'"<Code>NoCode</Code>$cr" "</Plansza>$cr" >"$work/moja gra.txv"
 
 # Field f of row r shows colour c: the peg at (51 + 94 + 34 (f - 1), 80 + 21 + 34 (r - 1)).
-expect_peg() {
-    local f=$1 r=$2 c=$3 n
-    n=$(differs_from_picture 28 28 $((X + 51 + 94 + 34 * (f - 1))) $((Y + 80 + 21 + 34 * (r - 1))) \
-        KULKI28 $((28 * (c - 1))) 0)
-    [ "$n" -lt 20 ] || fail "field $f of row $r does not show colour $c ($n pixels differ)"
+peg_shows() {
+    local f=$1 r=$2 c=$3
+    screen_shows 28 28 $((X + 51 + 94 + 34 * (f - 1))) $((Y + 80 + 21 + 34 * (r - 1))) \
+        KULKI28 $((28 * (c - 1))) 0
 }
+expect_peg() {
+    wait_until peg_shows "$@" || fail "field $1 of row $2 does not show colour $3"
+}
+no_message_box() { ! shown_message_box >/dev/null; }
 
 start_game "$work/moja gra.txv"
 [ "$WIDTH" = 743 ] && [ "$HEIGHT" = 588 ] || fail "main window is ${WIDTH}x${HEIGHT}"
-sleep 0.3
-shoot
-[ -z "$(message_box)" ] || fail "a message box came up for a good board file"
 for f in 1 2 3 4 5 6; do expect_peg "$f" 1 "$f"; done
 expect_peg 1 2 6
 expect_peg 2 2 5
+no_message_box || fail "a message box came up for a good board file"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=
 
 printf '<Plansza>\r\n\t<Pz>6</Pz>\r\n</Plansza>\r\n' >"$work/zla.txv"
 start_game "$work/zla.txv"
-box=
-for _ in $(seq 30); do
-    box=$(message_box)
-    [ -n "$box" ] && break
-    sleep 0.1
-done
-[ -n "$box" ] || { shoot; fail "no notice for a board file that cannot be continued"; }
+[ -n "$(message_box)" ] || { shoot; fail "no notice for a board file that cannot be continued"; }
 xdotool key z
-sleep 0.3
-shoot
-[ -z "$(message_box)" ] || fail "the notice did not close"
-[ "$(differs_from_picture 200 120 $((X + 300)) $((Y + 200)) GLOWNY 300 200)" -lt 50 ] ||
+wait_until no_message_box || fail "the notice did not close"
+wait_until screen_shows 200 120 $((X + 300)) $((Y + 200)) GLOWNY 300 200 50 ||
     fail "after the notice the bare skin should show"
 echo "real window: a board file on the command line is continued, a bad one refused"
