@@ -320,6 +320,10 @@ void TFGlowny::ContinueGameCommand() {
             return;
         }
     }
+    ContinueGameFromFile(file);
+}
+
+void TFGlowny::ContinueGameFromFile(const QString& file) {
     // The load is all or nothing: a file that cannot be continued leaves the running game, or
     // the empty board, exactly as it was.
     if (!LoadGame(file.toStdString(), m_state)) {

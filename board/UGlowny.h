@@ -56,6 +56,9 @@ public:
     // Asks for a board file; while a game runs, asks whether to abandon it. A file that cannot
     // be continued leaves the game (or the empty board) as it was and says so.
     void ContinueGameCommand() override;
+    // Continues the game in `file` without asking (the command line's board file): the same
+    // all-or-nothing load, and the same notice when the file cannot be continued.
+    void ContinueGameFromFile(const QString& file);
     // Refused without a game; otherwise asks for a file and writes the game to it. A failed
     // write keeps any earlier file and says so.
     void SaveGameCommand() override;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "board/CommandLine.h"
 #include "board/UGlowny.h"
 #include "dialogs/UAbout.h"
 #include "dialogs/UGratulacje.h"
@@ -71,9 +72,29 @@ private:
     QWidget& m_window;
 };
 
+// Reads the command line before any window exists: --help and --version need no display.
+CommandLine ReadCommandLine(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return ParseCommandLine(arguments, QStringLiteral(GLOW_VERSION));
+}
+
+int PrintAndExit(const CommandLine& command) {
+    std::FILE* stream = command.toStderr ? stderr : stdout;
+    std::fputs(command.output.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+    return command.exitCode;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const CommandLine command = ReadCommandLine(argc, argv);
+    if (command.exitNow) {
+        return PrintAndExit(command);
+    }
     preferX11OnWayland();
     QApplication application(argc, argv);
     SetUpApplication(ApplicationTitle);
@@ -93,5 +114,6 @@ int main(int argc, char** argv) {
         probe = std::make_unique<StartupProbe>(mainWindow);
     }
     mainWindow.show();
+    ContinueAtStart(mainWindow, command);
     return QApplication::exec();
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the game needs, and nothing that is already there. With no
 # argument: what building and running the game needs (play.sh); with --tests also what only the
-# tests need (test.sh). As root it installs them; otherwise it prints the command to run and
+# tests need (test.sh); with --package only the tools that build and check the Debian package
+# (./test.sh --package). As root it installs them; otherwise it prints the command to run and
 # stops.
 set -euo pipefail
 
@@ -26,8 +27,9 @@ test_packages=(
 case "${1:-}" in
     "") ;;
     --tests) packages+=("${test_packages[@]}") ;;
+    --package) packages=(dpkg-dev debhelper fakeroot lintian appstream desktop-file-utils shared-mime-info) ;;
     *)
-        echo "usage: $0 [--tests]" >&2
+        echo "usage: $0 [--tests | --package]" >&2
         exit 2
         ;;
 esac
