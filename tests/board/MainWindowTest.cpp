@@ -14,10 +14,12 @@
 
 #include "board/UGlowny.h"
 #include "board/UGrafika.h"
+#include "core/GameFlow.h"
 #include "core/UProcedury.h"
 #include "dialogs/SkinControls.h"
 #include "dialogs/UGratulacje.h"
 #include "dialogs/UKondolencje.h"
+#include "dialogs/UMenu.h"
 #include "dialogs/UWarning.h"
 #include "platform/qt/Jpeg.h"
 #include "platform/qt/Resources.h"
@@ -121,6 +123,26 @@ protected:
     bool panelsShown() {
         return !panel("PKolory")->isHidden() && !panel("PKulki")->isHidden() &&
                !panel("PButtony")->isHidden();
+    }
+    std::vector<int> rowColours(int row) {
+        std::vector<int> colours;
+        for (int f = 1; f <= 6; ++f) {
+            colours.push_back(window.state().row(row)[f].colour);
+        }
+        return colours;
+    }
+    // A row as the board shows it: the rim tells the highlighted field (0: none), the middle
+    // each field's peg (0: empty).
+    void expectRowOnBoard(int row, const std::vector<int>& colours, int highlighted) {
+        for (int f = 1; f <= 6; ++f) {
+            SCOPED_TRACE("field " + std::to_string(f));
+            const QImage field = picture(f == highlighted ? "polered" : "pole");
+            EXPECT_TRUE(boardPart(fieldAt(f, row), 32).copy(0, 0, 2, 32) ==
+                        field.copy(0, 0, 2, 32));
+            const int colour = colours[static_cast<std::size_t>(f - 1)];
+            EXPECT_TRUE(boardPart(pegAt(f, row), 28) ==
+                        (colour != 0 ? cell(colour) : field.copy(2, 2, 28, 28)));
+        }
     }
 };
 
@@ -324,6 +346,129 @@ TEST_F(MainWindowTest, TwelveWrongRowsLoseAndRevealTheHiddenRow) {
     }
     // Row 11 keeps its one dark marker; row 12's markers gave way to the hidden row.
     EXPECT_TRUE(board().copy(346, 361, 28, 28) == cell(9));
+}
+
+TEST_F(MainWindowTest, KeysPlayTheRowBeingFilled) {
+    press(Qt::Key_F2);
+    struct Step {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::vector<int> row;  // row 1 afterwards
+        int cursor;
+        int highlighted;  // 0: no field highlighted
+    };
+    const auto none = Qt::NoModifier;
+    const auto keypad = Qt::KeypadModifier;
+    const Step steps[] = {
+        {"1 places colour 1", Qt::Key_1, none, {1, 0, 0, 0, 0, 0}, 2, 2},
+        {"keypad 3", Qt::Key_3, keypad, {1, 3, 0, 0, 0, 0}, 3, 3},
+        {"7 is beyond six colours", Qt::Key_7, none, {1, 3, 0, 0, 0, 0}, 3, 3},
+        {"Ctrl+2 is no colour", Qt::Key_2, Qt::ControlModifier, {1, 3, 0, 0, 0, 0}, 3, 3},
+        {"4", Qt::Key_4, none, {1, 3, 4, 0, 0, 0}, 4, 4},
+        {"Backspace steps back and empties", Qt::Key_Backspace, none, {1, 3, 0, 0, 0, 0}, 3, 3},
+        {"Left", Qt::Key_Left, none, {1, 3, 0, 0, 0, 0}, 2, 2},
+        {"Delete empties, the cursor stays", Qt::Key_Delete, none, {1, 0, 0, 0, 0, 0}, 2, 2},
+        {"Right", Qt::Key_Right, none, {1, 0, 0, 0, 0, 0}, 3, 3},
+        {"Home", Qt::Key_Home, none, {1, 0, 0, 0, 0, 0}, 1, 1},
+        {"Left on the first field", Qt::Key_Left, none, {1, 0, 0, 0, 0, 0}, 1, 1},
+        {"Backspace on the first field", Qt::Key_Backspace, none, {1, 0, 0, 0, 0, 0}, 1, 1},
+        {"End", Qt::Key_End, none, {1, 0, 0, 0, 0, 0}, 6, 6},
+        {"Right on the last field", Qt::Key_Right, none, {1, 0, 0, 0, 0, 0}, 6, 6},
+        {"6 fills the last field", Qt::Key_6, none, {1, 0, 0, 0, 0, 6}, 6, 0},
+        {"Backspace takes it back", Qt::Key_Backspace, none, {1, 0, 0, 0, 0, 0}, 6, 6},
+        {"keypad 5 on the last field", Qt::Key_5, keypad, {1, 0, 0, 0, 0, 5}, 6, 0},
+        {"End highlights it again", Qt::Key_End, none, {1, 0, 0, 0, 0, 5}, 6, 6},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        press(step.key, step.modifiers);
+        EXPECT_EQ(rowColours(1), step.row);
+        EXPECT_EQ(window.state().currentField, step.cursor);
+        expectRowOnBoard(1, step.row, step.highlighted);
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // With the drop-down open the keys are its own.
+    {
+        TFMenu menu(window);
+        OpenDropDown(GameMenu);
+        ASSERT_FALSE(menu.isHidden());
+        press(Qt::Key_2);
+        press(Qt::Key_Delete);
+        EXPECT_EQ(rowColours(1), (std::vector<int>{1, 0, 0, 0, 0, 5}));
+        ::CloseDropDown();
+    }
+
+    // Enter and space on an incomplete row: the notice, whose keys are its own while it is open.
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Return, none}, {Qt::Key_Enter, keypad}, {Qt::Key_Space, none}}) {
+        SCOPED_TRACE(key);
+        QString text;
+        ModalWatcher watcher(3000);
+        watcher.on("FWarning", [&](QWidget* box) {
+            text = ModalWatcher::messageText(box);
+            QTest::keyClick(box->windowHandle(), Qt::Key_3);
+            press(Qt::Key_3);
+            QTest::keyClick(box->windowHandle(), Qt::Key_Delete);
+            EXPECT_EQ(rowColours(1), (std::vector<int>{1, 0, 0, 0, 0, 5}));
+            QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+        });
+        press(key, modifiers);
+        EXPECT_TRUE(watcher.allAnswered());
+        EXPECT_EQ(text, QString::fromUtf8(IncompleteRowText));
+        EXPECT_EQ(rowColours(1), (std::vector<int>{1, 0, 0, 0, 0, 5}));
+        EXPECT_EQ(window.state().currentRow, 1);
+    }
+    // A held Enter does not bring the notice back after each repeat closed it.
+    {
+        ModalWatcher watcher(300);
+        watcher.on("FWarning",
+                   [](QWidget* box) { QTest::keyClick(box->windowHandle(), Qt::Key_Z); });
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(window.windowHandle(), &repeat);
+        EXPECT_TRUE(watcher.seen().empty());
+    }
+
+    // A complete wrong row and Enter: scored, markers on the board, the next row opens.
+    const std::vector<int> hidden = hiddenColours();
+    std::vector<int> guess(hidden.rbegin(), hidden.rend());
+    int exact = 0;
+    for (std::size_t f = 0; f < 6; ++f) {
+        exact += guess[f] == hidden[f];
+    }
+    ASSERT_LT(exact, 6);
+    const auto digit = [](int colour) { return static_cast<Qt::Key>(Qt::Key_0 + colour); };
+    press(Qt::Key_Home);
+    for (const int colour : guess) {
+        press(digit(colour));
+    }
+    press(Qt::Key_Return);
+    EXPECT_EQ(window.state().currentRow, 2);
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_TRUE(board().copy(346 + 34 * (k - 1), 21, 28, 28) == cell(k <= exact ? 9 : 10))
+            << "position " << k;
+    }
+    expectRowOnBoard(1, guess, 0);
+    expectRowOnBoard(2, {0, 0, 0, 0, 0, 0}, 1);
+
+    // The hidden row and space: won.
+    ModalWatcher watcher(3000);
+    watcher.on("FGratulacje", [&](QWidget* screen) {
+        QTest::mouseClick(screen->findChild<QWidget*>("LClose"), Qt::LeftButton, {}, {8, 8});
+    });
+    for (const int colour : hidden) {
+        press(digit(colour), keypad);
+    }
+    press(Qt::Key_Space);
+    EXPECT_TRUE(watcher.allAnswered());
+    EXPECT_FALSE(window.state().inProgress);
+    EXPECT_EQ(sound.played, (std::vector<std::string>{"losowanie", "przegral", "losowanie"}));
+    // The finished game takes no more keys.
+    press(Qt::Key_1);
+    press(Qt::Key_Return);
+    EXPECT_EQ(rowColours(2), hidden);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(MainWindowTest, HiddenCodeDisplayNeedsExactlyCtrlAltShiftK) {
