@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "platform/qt/Resources.h"
 #include "platform/qt/Sound.h"
 #include "tests/support/ModalWatcher.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -581,6 +583,155 @@ TEST_F(MainWindowTest, SystemCloseEndsWithoutAQuestionAndMinimiseMinimises) {
     window.windowHandle()->close();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(terminated, 1);
+}
+
+// The numbers on the pegs. Each test has a home folder of its own, so the remembered choice
+// reaches no other test; the window can be closed and made again, as a new run would.
+class NumbersOnPegsTest : public ::testing::Test {
+protected:
+    TempFolder home;
+    ScopedEnv homeEnv{"HOME", home.path()};
+    ScopedEnv configEnv{"XDG_CONFIG_HOME", home / ".config"};
+    std::string modeFile = home / ".config/Tervik/Zgadulator/Liczby.ini";
+    RecordingSound sound;
+    TFWarning warning;
+    TFKondolencje kondolencje;
+    PaintWatch paintWatch;
+    QImage plainStrip = LoadPegStrip(false);
+    QImage numberedStrip = LoadPegStrip(true);
+    std::unique_ptr<TFGlowny> window;
+
+    void start() {
+        window = std::make_unique<TFGlowny>(
+            TFGlowny::Services{sound, [] { return 45'296'789u; }, [](int) {}, [] {}});
+        control("ImKolory")->installEventFilter(&paintWatch);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    SkinControl* control(const char* name) {
+        return window->findChild<SkinControl*>(QString::fromLatin1(name));
+    }
+    const QImage& board() { return control("ImKolory")->picture(); }
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window->windowHandle(), static_cast<Qt::Key>(key), modifiers);
+    }
+    void typeRow(const std::vector<int>& colours) {
+        for (const int colour : colours) {
+            press(Qt::Key_0 + colour);
+        }
+    }
+    static QImage cellOf(const QImage& strip, int k) { return strip.copy(28 * (k - 1), 0, 28, 28); }
+    // The pegs of `row` (0: an empty field, not looked at) against the cells of `strip`.
+    void expectPegsFrom(const QImage& strip, int row, const std::vector<int>& colours) {
+        for (int f = 1; f <= static_cast<int>(colours.size()); ++f) {
+            SCOPED_TRACE("row " + std::to_string(row) + " field " + std::to_string(f));
+            const int colour = colours[static_cast<std::size_t>(f - 1)];
+            if (colour != 0) {
+                EXPECT_TRUE(board().copy(QRect(pegAt(f, row), QSize(28, 28))) ==
+                            cellOf(strip, colour));
+            }
+        }
+    }
+};
+
+TEST_F(NumbersOnPegsTest, LSwitchesTheNumbersAndRepaintsAtOnce) {
+    start();
+    EXPECT_FALSE(window->numbersMode());
+    press(Qt::Key_L);  // before any game: remembered, nothing to repaint yet
+    EXPECT_TRUE(window->numbersMode());
+    EXPECT_EQ(readTestFile(modeFile), "1\r\n");
+
+    press(Qt::Key_F2);
+    EXPECT_TRUE(control("ImKulki")->picture() == picture("kulki6l"));
+    typeRow({1, 2});
+    expectPegsFrom(numberedStrip, 1, {1, 2});
+
+    struct Case {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool on;
+    };
+    const Case cases[] = {
+        {"L", Qt::Key_L, Qt::NoModifier, false},
+        {"Ctrl+L is not the key", Qt::Key_L, Qt::ControlModifier, false},
+        {"Shift+L is not the key", Qt::Key_L, Qt::ShiftModifier, false},
+        {"L again", Qt::Key_L, Qt::NoModifier, true},
+        {"and again", Qt::Key_L, Qt::NoModifier, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int paintsBefore = paintWatch.paints;
+        press(c.key, c.modifiers);
+        EXPECT_EQ(window->numbersMode(), c.on);
+        EXPECT_EQ(readTestFile(modeFile), c.on ? "1\r\n" : "0\r\n");
+        expectPegsFrom(c.on ? numberedStrip : plainStrip, 1, {1, 2});
+        EXPECT_TRUE(control("ImKulki")->picture() == picture(c.on ? "kulki6l" : "kulki6"));
+        // The cursor keeps its highlight; what is on the screen is the new board already.
+        EXPECT_TRUE(board().copy(QRect(fieldAt(3, 1), QSize(32, 32))) == picture("polered"));
+        if (c.modifiers == Qt::NoModifier) {
+            EXPECT_GT(paintWatch.paints, paintsBefore);
+            EXPECT_TRUE(paintWatch.lastPainted == board());
+        }
+    }
+    EXPECT_EQ(window->state().row(1)[3].colour, 0) << "L is no move of the game";
+    EXPECT_EQ(window->state().currentField, 3);
+}
+
+TEST_F(NumbersOnPegsTest, AfterALossTheRevealedRowSwitchesAndTheMarkersStay) {
+    start();
+    press(Qt::Key_F2);
+    std::vector<int> hidden;
+    for (int f = 1; f <= 6; ++f) {
+        hidden.push_back(window->state().hiddenRow[f].colour);
+    }
+    const std::vector<int> wrong(6, hidden[0]);  // one exact, never six
+    ModalWatcher watcher(5000);
+    watcher.on("FKondolencje", [](QWidget* screen) {
+        QTest::mouseClick(screen->findChild<QWidget*>("LClose"), Qt::LeftButton, {}, {8, 8});
+    });
+    for (int row = 1; row <= 12; ++row) {
+        typeRow(wrong);
+        press(Qt::Key_Space);
+    }
+    ASSERT_TRUE(watcher.allAnswered());
+    ASSERT_FALSE(window->state().inProgress);
+    const QImage before = board().copy();
+
+    press(Qt::Key_L);
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_TRUE(board().copy(347 + 34 * (k - 1), 395, 28, 28) ==
+                    cellOf(numberedStrip, hidden[static_cast<std::size_t>(k - 1)]))
+            << "revealed position " << k;
+    }
+    for (int row = 1; row <= 12; ++row) {
+        expectPegsFrom(numberedStrip, row, wrong);
+    }
+    EXPECT_TRUE(board().copy(346, 361, 28, 28) == cellOf(plainStrip, 9)) << "row 11 marker";
+
+    // Only the pegs changed: switching back gives the very same board.
+    press(Qt::Key_L);
+    EXPECT_TRUE(board() == before);
+}
+
+TEST_F(NumbersOnPegsTest, TheChoiceOutlivesARestartAndADamagedFileMeansOff) {
+    start();
+    press(Qt::Key_L);
+    window.reset();
+
+    start();
+    EXPECT_TRUE(window->numbersMode());
+    press(Qt::Key_F2);
+    EXPECT_TRUE(control("ImKulki")->picture() == picture("kulki6l"));
+    typeRow({3});
+    expectPegsFrom(numberedStrip, 1, {3});
+    window.reset();
+
+    writeTestFile(modeFile, "\x01\xff garbage");
+    start();
+    EXPECT_FALSE(window->numbersMode());
+    press(Qt::Key_F2);
+    EXPECT_TRUE(control("ImKulki")->picture() == picture("kulki6"));
 }
 
 }  // namespace
