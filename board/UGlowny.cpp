@@ -4,8 +4,11 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QThread>
 #include <QWindow>
 
@@ -28,6 +31,33 @@
 #include "platform/qt/Sound.h"
 
 namespace {
+
+// Qt's file model writes sizes and dates in the system's locale, which may be anything (often C,
+// in English); the game is Polish, so the dialogs show them in the default (Polish) locale.
+class LocalisedFileDetails final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || files == nullptr || !index.isValid()) {
+            return QIdentityProxyModel::data(index, role);
+        }
+        const QModelIndex source = mapToSource(index);
+        if (index.column() == SizeColumn && !files->isDir(source)) {
+            return QLocale().formattedDataSize(files->size(source));
+        }
+        if (index.column() == DateColumn) {
+            return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    // The columns of QFileSystemModel: name, size, type, date modified.
+    static constexpr int SizeColumn = 1;
+    static constexpr int DateColumn = 3;
+};
 
 // Control geometry, in the order of the window's controls (later ones lie on top).
 constexpr QRect ImTloRect{QPoint(0, 0), MainWindowSize};
@@ -270,6 +300,7 @@ QFileDialog* TFGlowny::boardFileDialog(QFileDialog*& dialog, const char* name, c
         dialog->setObjectName(QString::fromLatin1(name));
         dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails |
                            QFileDialog::DontConfirmOverwrite);
+        dialog->setProxyModel(new LocalisedFileDetails(dialog));
         dialog->setNameFilter(QStringLiteral("Plik planszy (.txv) (*.txv)"));
         dialog->setDefaultSuffix(QStringLiteral("txv"));
         dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

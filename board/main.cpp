@@ -15,6 +15,7 @@
 #include "dialogs/UUstawienia.h"
 #include "dialogs/UWarning.h"
 #include "platform/Time.h"
+#include "platform/qt/Application.h"
 #include "platform/qt/Sound.h"
 
 namespace {
@@ -73,8 +74,7 @@ private:
 int main(int argc, char** argv) {
     preferX11OnWayland();
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
-    QApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
+    SetUpApplication(ApplicationTitle);
 
     QtSoundPlayer sound;
     // Created once, in this order; all live until the program ends.

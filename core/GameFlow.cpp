@@ -163,6 +163,11 @@ void RestoreBoard(GameState& state, GameEffects& effects) {
         state.currentRow = r;
         effects.DrawEmptyFields(r, AttemptSide);
         effects.DrawRowPegs(r);
+        if (r == state.rowCount()) {
+            // The last row is the one being filled and has never been checked: scoring it here
+            // would hand out markers for free. Its scoring side stays bare, as in play.
+            break;
+        }
         const int exact = CountExactMatches(state, r);
         const int colourOnly = CountColourOnlyMatches(state, r);
         effects.DrawEmptyFields(r, ScoringSide);

@@ -31,4 +31,6 @@ void ClearPreviousField(GameState& state, GameEffects& effects);
 // Checks the current row: refuses an incomplete one, scores it, wins, loses or goes on.
 void CheckRow(GameState& state, GameEffects& effects);
 // Repaints a game read from a board file row by row and puts the cursor on field 1 of the last.
+// Every row but the last is scored again; the last is the row being filled and gets its pegs
+// only, so its scoring side looks as it does in play until the row is checked.
 void RestoreBoard(GameState& state, GameEffects& effects);

@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
     # run
     fonts-dejavu-core libpulse0
+    qt6-translations-l10n  # Qt's own Polish texts for the file dialogs
     # tests: a real window under a virtual X server, driven and photographed
     xvfb xauth xdotool x11-utils imagemagick
 )

@@ -3,10 +3,18 @@
 // continuing a game through the real file dialogs.
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
+#include <QTreeView>
+
+#include <sys/stat.h>
+#include <sys/time.h>
 
 #include <filesystem>
 #include <string>
@@ -28,6 +36,7 @@
 #include "platform/qt/Sound.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Unprivileged.h"
 #include "tests/support/UrlCatcher.h"
 
 namespace {
@@ -42,19 +51,6 @@ public:
 constexpr int PaletteX[] = {0, 96, 126, 156, 186, 216, 246};
 QPoint fieldAt(int field, int row) {
     return {92 + 34 * (field - 1) + 5, 19 + 34 * (row - 1) + 5};
-}
-
-// A continued game scores the row in progress too, so its scoring side shows empty marker
-// fields (and markers) that the live game has not drawn yet; the rest of the board must match.
-QImage withoutCurrentScoring(QImage board, int currentRow) {
-    const QRect scoring(ScoringFieldLeft(1), RowTop(currentRow), FieldPitch * SlotsPerRow,
-                        FieldSize);
-    for (int y = scoring.top(); y <= scoring.bottom(); ++y) {
-        for (int x = scoring.left(); x <= scoring.right() && x < board.width(); ++x) {
-            board.setPixel(x, y, 0);
-        }
-    }
-    return board;
 }
 
 std::vector<std::vector<int>> colours(const std::vector<PegRow>& rows) {
@@ -469,7 +465,8 @@ TEST_F(MenuCommandsTest, SaveThenContinueRestoresTheSameBoard) {
     EXPECT_EQ(window.state().currentRow, 2);
     EXPECT_EQ(window.state().currentField, 1);
     EXPECT_TRUE(panelsShown());
-    EXPECT_TRUE(withoutCurrentScoring(board(), 2) == withoutCurrentScoring(savedBoard, 2));
+    // Pixel for pixel the board as it was saved: the row being filled shows no markers.
+    EXPECT_TRUE(board() == savedBoard);
     EXPECT_EQ(sound.played, soundsBefore);  // no sound for a continued game
 
     // The game goes on from there: the next peg lands in field 1 of row 2.
@@ -489,7 +486,8 @@ TEST_F(MenuCommandsTest, ContinuingWithoutAGameAsksNothing) {
     expectDone(watcher);
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(window.state().inProgress);
-    EXPECT_TRUE(withoutCurrentScoring(board(), 2) == withoutCurrentScoring(savedBoard, 2));
+    // Pixel for pixel the board as it was saved: the row being filled shows no markers.
+    EXPECT_TRUE(board() == savedBoard);
 }
 
 TEST_F(MenuCommandsTest, AnsweringNieKeepsTheRunningGame) {
@@ -562,6 +560,118 @@ TEST_F(MenuCommandsTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
     EXPECT_EQ(messages, std::vector<QString>{SaveFailed});
     EXPECT_EQ(readTestFile(old), std::optional<std::string>("the earlier save"));
     EXPECT_TRUE(window.state().inProgress);
+}
+
+// A board file the player may not write stays as it is, and the player is told; root may write
+// any file, so the save runs as an unprivileged user.
+TEST_F(MenuCommandsTest, AReadOnlyFileIsNotReplacedAndTheNoticeSaysSo) {
+    start();
+    playSomeRows();
+    ASSERT_EQ(chmod(home.path().c_str(), 0755), 0);
+    ASSERT_EQ(chmod(documents().c_str(), 0777), 0);
+    const std::string readOnly = documents() + "/tylko-odczyt.txv";
+    writeTestFile(readOnly, "the earlier save");
+    ASSERT_EQ(chmod(readOnly.c_str(), 0444), 0);
+
+    ScopedUnprivilegedUser user;
+    if (!user.active()) {
+        GTEST_SKIP() << "needs a user without root's override: " << user.reason();
+    }
+    saveAs("nowy.txv");  // the same save into a new file works for that user
+    if (!FileExists(documents() + "/nowy.txv")) {
+        GTEST_SKIP() << "the temporary folder " << home.path()
+                     << " cannot be written by an unprivileged user";
+    }
+    ASSERT_TRUE(messages.empty());
+
+    ModalWatcher watcher;
+    watcher.on("DlSave", typeFileName("tylko-odczyt.txv")).on("FWarning", answer(Qt::Key_Z));
+    menuItem(GameMenu, "LZapisGry");
+    expectDone(watcher);
+    EXPECT_EQ(messages, std::vector<QString>{SaveFailed});
+    EXPECT_EQ(readTestFile(readOnly), std::optional<std::string>("the earlier save"));
+    EXPECT_TRUE(window.state().inProgress);
+}
+
+// Qt's own file dialogs speak Polish like the rest of the game, and Tab moves through them
+// (the skinned windows keep swallowing it).
+TEST_F(MenuCommandsTest, FileDialogsArePolishAndTabMovesInThem) {
+    struct Case {
+        const char* name;
+        const char* item;
+        const char* accept;
+    };
+    const Case cases[] = {
+        {"DlSave", "LZapisGry", "&Zachowaj"},
+        {"DlOpen", "LKontynuacja", "&Otwórz"},
+    };
+    start();
+    press(Qt::Key_F2);
+    // A file with a known time, to read its date in the dialog's list.
+    const std::string file = documents() + "/stary.txv";
+    writeTestFile(file, "x");
+    const QDateTime modified(QDate(2026, 1, 5), QTime(10, 20));
+    const timeval times[2] = {{modified.toSecsSinceEpoch(), 0}, {modified.toSecsSinceEpoch(), 0}};
+    ASSERT_EQ(utimes(file.c_str(), times), 0);
+    const QString polishDate =
+        QLocale(QLocale::Polish, QLocale::Poland).toString(modified, QLocale::ShortFormat);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList buttons;
+        QString lookIn;
+        QString date;
+        QWidget* afterTab = nullptr;
+        QWidget* afterBacktab = nullptr;
+        QLineEdit* edit = nullptr;
+        ModalWatcher watcher;
+        watcher.on(c.name, [&](QWidget* dialog) {
+            if (auto* label = dialog->findChild<QLabel*>("lookInLabel")) {
+                lookIn = label->text();
+            }
+            for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                if (!button->isHidden()) {
+                    buttons << button->text();
+                }
+            }
+            if (auto* list = dialog->findChild<QTreeView*>("treeView")) {
+                // The list fills in the background.
+                const bool listed = QTest::qWaitFor([&] {
+                    const QAbstractItemModel* model = list->model();
+                    for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+                        if (model->index(row, 0, list->rootIndex()).data() == "stary.txv") {
+                            date = model->index(row, 3, list->rootIndex()).data().toString();
+                            return true;
+                        }
+                    }
+                    return false;
+                });
+                EXPECT_TRUE(listed) << "stary.txv never appeared in the list";
+            }
+            edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+            if (edit != nullptr) {
+                edit->setFocus();
+                QTest::keyClick(dialog->windowHandle(), Qt::Key_Tab);
+                afterTab = QApplication::focusWidget();
+                QTest::keyClick(dialog->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+                afterBacktab = QApplication::focusWidget();
+            }
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        menuItem(GameMenu, c.item);
+        expectDone(watcher);
+        EXPECT_TRUE(messages.empty()) << "a cancelled dialog does nothing";
+
+        EXPECT_EQ(lookIn.toStdString(), "Szukaj w:");
+        EXPECT_EQ(date.toStdString(), polishDate.toStdString());
+        EXPECT_TRUE(buttons.contains(QString::fromUtf8(c.accept)))
+            << buttons.join('|').toStdString();
+        EXPECT_TRUE(buttons.contains(QStringLiteral("Anuluj"))) << buttons.join('|').toStdString();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_NE(afterTab, edit) << "Tab left the file name";
+        EXPECT_NE(afterTab, nullptr);
+        EXPECT_EQ(afterBacktab, edit) << "Shift+Tab came back to it";
+    }
 }
 
 TEST_F(MenuCommandsTest, SavingOverAFileAsksNothing) {

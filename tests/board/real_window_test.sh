@@ -16,21 +16,25 @@ shoot
 [ "$(differs_from_picture 200 120 $((X + 300)) $((Y + 200)) GLOWNY 300 200)" -lt 50 ] ||
     fail "before the first game the bare skin should show"
 
+# A new game shows row 1 with its first field highlighted.
 xdotool key F2
-sleep 0.4
+wait_until screen_shows 32 32 $((X + 51 + 92)) $((Y + 80 + 19)) POLERED 0 0 ||
+    fail "F2 started no game"
 for c in 1 2 3 4 5 6; do
     click $((73 + 82 + 30 * (c - 1) + 14)) $((527 + 23))
 done
-shoot
+# Field c of row 1 shows colour c.
+peg_shown() {
+    screen_shows 28 28 $((X + 51 + 94 + 34 * ($1 - 1))) $((Y + 80 + 21)) KULKI28 $((28 * ($1 - 1))) 0
+}
 for c in 1 2 3 4 5 6; do
-    peg_x=$((X + 51 + 94 + 34 * (c - 1)))
-    peg_y=$((Y + 80 + 21))
-    n=$(differs_from_picture 28 28 "$peg_x" "$peg_y" KULKI28 $((28 * (c - 1))) 0)
-    [ "$n" -lt 20 ] || fail "field $c of row 1 does not show colour $c ($n pixels differ)"
+    wait_until peg_shown "$c" || fail "field $c of row 1 does not show colour $c"
 done
 
+# Checked: row 2 becomes current and every scoring position of row 1 holds a marker.
 click $((478 + 19 + 48)) $((527 + 10 + 12))
-sleep 0.3
+wait_until screen_shows 32 32 $((X + 51 + 92)) $((Y + 80 + 53)) POLERED 0 0 ||
+    fail "row 2 did not become current"
 shoot
 for k in 1 2 3 4 5 6; do
     mx=$((X + 51 + 346 + 34 * (k - 1)))
@@ -40,8 +44,6 @@ for k in 1 2 3 4 5 6; do
     [ "$dark" -lt 20 ] || [ "$pale" -lt 20 ] ||
         fail "scoring position $k of row 1 shows no marker ($dark/$pale pixels differ)"
 done
-n=$(differs_from_picture 32 32 $((X + 51 + 92)) $((Y + 80 + 53)) POLERED 0 0)
-[ "$n" -lt 20 ] || fail "row 2 did not become current ($n pixels differ)"
 
 # A short game from the keyboard: a new game, six digits, Left and Delete empty field 5, Enter
 # brings the notice (closed with Z), a digit fills field 5, Enter scores the row.
@@ -88,7 +90,6 @@ n=$(differs_from_picture 32 32 $((X + 51 + 92)) $((Y + 80 + 53)) POLERED 0 0)
 
 # Close with a game running: the question box comes up; T answers Tak and the program ends.
 click $((698 + 10)) $((22 + 8))
-sleep 0.4
 box=$(message_box)
 [ -n "$box" ] || { shoot; fail "the question box did not appear"; }
 kill -0 "$pid" 2>/dev/null || fail "the program ended without asking"

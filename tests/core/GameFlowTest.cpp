@@ -403,22 +403,52 @@ TEST_F(GameFlowTest, RestoringAGameSavedRightAfterAWrongGuess) {
               (Calls{"DrawEmptyFields(1,1)", "DrawRowPegs(1)", "DrawEmptyFields(1,2)",
                      "DrawMarkers(1,2,2)", "DrawEmptyFields(2,1)", "DrawRowPegs(2)",
                      "DrawEmptyFields(2,2)", "DrawMarkers(2,2,0)", "DrawEmptyFields(3,1)",
-                     "DrawRowPegs(3)", "DrawEmptyFields(3,2)", "DrawMarkers(3,0,0)",
-                     "DrawCursorField(1,3)"}));
+                     "DrawRowPegs(3)", "DrawCursorField(1,3)"}));
     EXPECT_EQ(state.currentRow, 3);
     EXPECT_EQ(state.currentField, 1);
 }
 
-TEST_F(GameFlowTest, RestoringAGameWithColoursInTheLastRowScoresThemAndKeepsTheRowOpen) {
+// The row being filled has never been checked, so continuing must not reveal what its colours
+// would score: it gets its pegs and the cursor, and markers only once the player checks it.
+TEST_F(GameFlowTest, RestoringAGameWithColoursInTheLastRowGivesThatRowNoMarkers) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<int>> rows;
+        Calls expected;
+    };
+    const Case cases[] = {
+        {"partly filled only row",
+         {{3, 0, 2, 0}},
+         {"DrawEmptyFields(1,1)", "DrawRowPegs(1)", "DrawCursorField(1,1)", "DrawPeg(3,1,1)"}},
+        {"full last row that would win",
+         {{1, 2, 3, 4}, {3, 2, 1, 4}},
+         {"DrawEmptyFields(1,1)", "DrawRowPegs(1)", "DrawEmptyFields(1,2)", "DrawMarkers(1,2,2)",
+          "DrawEmptyFields(2,1)", "DrawRowPegs(2)", "DrawCursorField(1,2)", "DrawPeg(3,1,2)"}},
+    };
+    for (const Case& c : cases) {
+        setBoard({3, 2, 1, 4}, c.rows);
+        state.inProgress = true;
+        RestoreBoard(state, effects);
+        EXPECT_EQ(effects.take(), c.expected) << c.name;
+        EXPECT_EQ(state.currentRow, static_cast<int>(c.rows.size())) << c.name;
+    }
+
+    // Still the row being filled: checking it refuses the empty fields ...
     setBoard({3, 2, 1, 4}, {{3, 0, 2, 0}});
     state.inProgress = true;
     RestoreBoard(state, effects);
-    EXPECT_EQ(effects.take(),
-              (Calls{"DrawEmptyFields(1,1)", "DrawRowPegs(1)", "DrawEmptyFields(1,2)",
-                     "DrawMarkers(1,1,1)", "DrawCursorField(1,1)", "DrawPeg(3,1,1)"}));
-    // The row is still being filled: checking it refuses the empty fields.
+    effects.take();
     CheckRow(state, effects);
     EXPECT_EQ(effects.take(), (Calls{"ShowMessageBox(1,1,Uzupełnij kolorami wszystkie pola.)"}));
+    // ... and, once complete, is scored the first time here.
+    state.currentField = 2;
+    fillRow({1, 4, 2});
+    effects.take();
+    CheckRow(state, effects);
+    const Calls scored = effects.take();
+    ASSERT_GE(scored.size(), 2u);
+    EXPECT_EQ(scored[0], "DrawEmptyFields(1,2)");
+    EXPECT_EQ(scored[1], "DrawMarkers(1,1,3)");  // 3 1 4 2 against 3 2 1 4
 }
 
 }  // namespace

@@ -496,4 +496,35 @@ TEST(BoardPictures, BackgroundOutsideThePanelsIsDarker) {
     EXPECT_GT(inside / nIn, outside / nOut + 10);
 }
 
+// The message box swaps a button's picture for its selected one when the selection moves: the
+// caption must stay exactly where it was, or the text jumps. Compared: the box around the dark
+// caption ink (the red selection line below it is left out).
+TEST(MessageBoxButtonPictures, CaptionStaysPutWhenSelected) {
+    const Rgb Ink{40, 30, 6};
+    auto captionBox = [&](const Jpeg& button) {
+        Box b{button.width, button.height, -1, -1};
+        for (int y = 0; y < button.height - 7; ++y) {
+            for (int x = 0; x < button.width; ++x) {
+                if (button.at(x, y).distance(Ink) < 60) {
+                    b.left = std::min(b.left, x);
+                    b.right = std::max(b.right, x);
+                    b.top = std::min(b.top, y);
+                    b.bottom = std::max(b.bottom, y);
+                }
+            }
+        }
+        return b;
+    };
+    for (const char* name : {"BUTTAK", "BUTNIE", "BUTANULUJ", "BUTZAMKNIJ"}) {
+        SCOPED_TRACE(name);
+        const Box plain = captionBox(picture(name));
+        const Box selected = captionBox(picture((std::string(name) + "AKT").c_str()));
+        ASSERT_GT(plain.right - plain.left, 10) << "a caption is there";
+        EXPECT_EQ(selected.top, plain.top);
+        EXPECT_EQ(selected.bottom, plain.bottom);
+        EXPECT_EQ(selected.left, plain.left);
+        EXPECT_EQ(selected.right, plain.right);
+    }
+}
+
 }  // namespace

@@ -349,7 +349,9 @@ void paintYellowButton(QPainter& p, const QRectF& r, const QString& caption, dou
         p.setRenderHint(QPainter::Antialiasing, true);
     }
     const QFont f = font(FontKind::SansBold, fontPx);
-    const QRectF textRect = selected ? r.adjusted(0, -2, 0, -2) : r.adjusted(0, -1, 0, -1);
+    // The caption keeps its place whether or not the button is selected, so it never jumps
+    // when the selection moves.
+    const QRectF textRect = r.adjusted(0, -1, 0, -1);
     drawText(p, textRect, Qt::AlignCenter, caption, f, scheme::Ink);
     if (underlineFirst) {
         underlineFirstLetter(p, textRect, caption, f, scheme::Ink);
