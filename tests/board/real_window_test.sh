@@ -47,36 +47,31 @@ done
 
 # A short game from the keyboard: a new game, six digits, Left and Delete empty field 5, Enter
 # brings the notice (closed with Z), a digit fills field 5, Enter scores the row.
-peg_is() {  # field row colour -> fails unless the last screenshot shows that peg
-    local n
-    n=$(differs_from_picture 28 28 $((X + 51 + 94 + 34 * ($1 - 1))) $((Y + 80 + 21 + 34 * ($2 - 1))) \
-        KULKI28 $((28 * ($3 - 1))) 0)
-    [ "$n" -lt 20 ] || fail "field $1 of row $2 does not show colour $3 ($n pixels differ)"
+peg_at() {  # field row colour
+    screen_shows 28 28 $((X + 51 + 94 + 34 * ($1 - 1))) $((Y + 80 + 21 + 34 * ($2 - 1))) \
+        KULKI28 $((28 * ($3 - 1))) 0
 }
+no_message_box() { ! shown_message_box >/dev/null; }
 xdotool key F2
-sleep 0.4
-xdotool key 6 5 4 3 2 1
-xdotool key Left Delete
-sleep 0.2
-shoot
-peg_is 1 1 6
-peg_is 4 1 3
-peg_is 6 1 1
-n=$(differs_from_picture 32 32 $((X + 51 + 92 + 34 * 4)) $((Y + 80 + 19)) POLERED 0 0)
-[ "$n" -lt 20 ] || fail "field 5 should be empty and highlighted after Left, Delete ($n pixels differ)"
+wait_until screen_shows 32 32 $((X + 51 + 92 + 34)) $((Y + 80 + 19)) POLE 0 0 ||
+    fail "keyboard game: F2 started no new game"
+xdotool key 6 5 4 3 2 1 Left Delete
+wait_until screen_shows 32 32 $((X + 51 + 92 + 34 * 4)) $((Y + 80 + 19)) POLERED 0 0 ||
+    fail "keyboard game: field 5 is not empty and highlighted after Left, Delete"
+for field_colour in 1:6 4:3 6:1; do
+    f=${field_colour%:*}
+    c=${field_colour#*:}
+    wait_until peg_at "$f" 1 "$c" || fail "keyboard game: field $f of row 1 does not show colour $c"
+done
 xdotool key Return
-sleep 0.4
 box=$(message_box)
-[ -n "$box" ] || { shoot; fail "Enter on an incomplete row brought no notice"; }
+[ -n "$box" ] || { shoot; fail "keyboard game: Enter on an incomplete row brought no notice"; }
 xdotool key z
-sleep 0.3
-[ -z "$(message_box)" ] || { shoot; fail "Z did not close the notice"; }
-xdotool key 2
-sleep 0.2
-xdotool key Return
-sleep 0.4
-shoot
-peg_is 5 1 2
+wait_until no_message_box || { shoot; fail "keyboard game: Z did not close the notice"; }
+xdotool key 2 Return
+wait_until screen_shows 32 32 $((X + 51 + 92)) $((Y + 80 + 53)) POLERED 0 0 ||
+    fail "keyboard game: Enter on the full row did not open row 2"
+peg_at 5 1 2 || fail "keyboard game: field 5 of row 1 does not show colour 2"
 for k in 1 2 3 4 5 6; do
     mx=$((X + 51 + 346 + 34 * (k - 1)))
     my=$((Y + 80 + 21))
@@ -85,8 +80,6 @@ for k in 1 2 3 4 5 6; do
     [ "$dark" -lt 20 ] || [ "$pale" -lt 20 ] ||
         fail "keyboard game: scoring position $k of row 1 shows no marker ($dark/$pale pixels differ)"
 done
-n=$(differs_from_picture 32 32 $((X + 51 + 92)) $((Y + 80 + 53)) POLERED 0 0)
-[ "$n" -lt 20 ] || fail "keyboard game: row 2 did not become current ($n pixels differ)"
 
 # Close with a game running: the question box comes up; T answers Tak and the program ends.
 click $((698 + 10)) $((22 + 8))
