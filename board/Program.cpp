@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include <memory>
+
 #include "board/UGlowny.h"
 #include "dialogs/UAbout.h"
 #include "dialogs/UGratulacje.h"
@@ -11,8 +13,10 @@
 #include "dialogs/UMenu.h"
 #include "dialogs/UUstawienia.h"
 #include "dialogs/UWarning.h"
+#include "platform/OpenAlDevice.h"
 #include "platform/Time.h"
 #include "platform/UserFolders.h"
+#include "platform/qt/Application.h"
 #include "platform/qt/Sound.h"
 
 namespace {
@@ -28,13 +32,12 @@ void PreferX11OnWayland() {
 
 }  // namespace
 
-int RunProgram(int& argc, char** argv, const std::function<void(TFGlowny&)>& beforeShow) {
+int RunProgram(int& argc, char** argv, const std::function<void(TFGlowny&)>& atStart) {
     PreferX11OnWayland();
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
-    QApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
+    SetUpApplication(ApplicationTitle);
 
-    QtSoundPlayer sound;
+    EmbeddedSoundPlayer sound(std::make_unique<OpenAlDevice>());
     // Created once, in this order; all live until the program ends. The environment is read
     // here, once: everything below gets its folders and clock passed in.
     TFGlowny mainWindow({sound, FindUserFolders(), UtcMillisOfDay});
@@ -45,9 +48,9 @@ int RunProgram(int& argc, char** argv, const std::function<void(TFGlowny&)>& bef
     TFGratulacje gratulacje;
     TFKondolencje kondolencje;
 
-    if (beforeShow) {
-        beforeShow(mainWindow);
-    }
     mainWindow.show();
+    if (atStart) {
+        atStart(mainWindow);
+    }
     return QApplication::exec();
 }

@@ -9,6 +9,7 @@
 
 class TFGlowny;
 
-// Runs the program until it ends and returns its exit code. `beforeShow`, when given, sees
-// the main window after every window exists and before the main window is first shown.
-int RunProgram(int& argc, char** argv, const std::function<void(TFGlowny&)>& beforeShow = {});
+// Runs the program until it ends and returns its exit code. `atStart`, when given, sees the main
+// window once every window exists and the main window has been shown, before the message loop
+// runs (so before the first paint).
+int RunProgram(int& argc, char** argv, const std::function<void(TFGlowny&)>& atStart = {});

@@ -4,10 +4,16 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QThread>
 #include <QWindow>
+
+#include <algorithm>
+#include <iterator>
 
 #include "board/UGrafika.h"
 #include "core/BoardGeometry.h"
@@ -18,12 +24,40 @@
 #include "dialogs/UMenu.h"
 #include "dialogs/UUstawienia.h"
 #include "dialogs/UWarning.h"
+#include "persistence/NumbersMode.h"
 #include "persistence/UIni.h"
 #include "persistence/UZapis.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/Sound.h"
 
 namespace {
+
+// Qt's file model writes sizes and dates in the system's locale, which may be anything (often C,
+// in English); the game is Polish, so the dialogs show them in the default (Polish) locale.
+class LocalisedFileDetails final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || files == nullptr || !index.isValid()) {
+            return QIdentityProxyModel::data(index, role);
+        }
+        const QModelIndex source = mapToSource(index);
+        if (index.column() == SizeColumn && !files->isDir(source)) {
+            return QLocale().formattedDataSize(files->size(source));
+        }
+        if (index.column() == DateColumn) {
+            return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    // The columns of QFileSystemModel: name, size, type, date modified.
+    static constexpr int SizeColumn = 1;
+    static constexpr int DateColumn = 3;
+};
 
 // Control geometry, in the order of the window's controls (later ones lie on top).
 constexpr QRect ImTloRect{QPoint(0, 0), MainWindowSize};
@@ -44,6 +78,25 @@ constexpr int HintArmingKey = Qt::Key_K;
 constexpr int HintToggleKey = Qt::Key_P;
 constexpr Qt::KeyboardModifiers ChordModifiers =
     Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier;
+// The hint fills the row on a plain H only.
+constexpr int SuggestionKey = Qt::Key_H;
+
+// The numbers on the pegs: L ("liczby") alone switches them.
+constexpr int NumbersModeKey = Qt::Key_L;
+
+// Keys that play a running game; the digits 1..8 place colours besides these.
+enum class PlayAction { Left, Right, Home, End, Clear, ClearPrevious, Check };
+struct PlayKey {
+    int key;
+    PlayAction action;
+};
+constexpr PlayKey PlayKeys[] = {
+    {Qt::Key_Left, PlayAction::Left},    {Qt::Key_Right, PlayAction::Right},
+    {Qt::Key_Home, PlayAction::Home},    {Qt::Key_End, PlayAction::End},
+    {Qt::Key_Delete, PlayAction::Clear}, {Qt::Key_Backspace, PlayAction::ClearPrevious},
+    {Qt::Key_Return, PlayAction::Check}, {Qt::Key_Enter, PlayAction::Check},  // the keypad's
+    {Qt::Key_Space, PlayAction::Check},
+};
 
 }  // namespace
 
@@ -133,8 +186,9 @@ void TFGlowny::showEvent(QShowEvent* event) {
 void TFGlowny::FormShow() {
     const QRect available = AvailableScreenGeometry(this);
     move(CentredIn(available, size()));
-    m_pegStrip = grafika::LoadPegStrip();
     InitSettings(m_state.settings, m_services.folders);
+    m_numbersMode = LoadNumbersMode(m_services.folders);
+    m_pegStrip = grafika::LoadPegStrip(m_numbersMode);
     HidePlayPanels();
     m_state.inProgress = false;
     LPodpowiedz->hide();
@@ -244,6 +298,7 @@ QFileDialog* TFGlowny::boardFileDialog(QFileDialog*& dialog, const char* name, c
         dialog->setObjectName(QString::fromLatin1(name));
         dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails |
                            QFileDialog::DontConfirmOverwrite);
+        dialog->setProxyModel(new LocalisedFileDetails(dialog));
         dialog->setNameFilter(QStringLiteral("Plik planszy (.txv) (*.txv)"));
         dialog->setDefaultSuffix(QStringLiteral("txv"));
         dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -283,6 +338,10 @@ void TFGlowny::ContinueGameCommand() {
             return;
         }
     }
+    ContinueGameFromFile(file);
+}
+
+void TFGlowny::ContinueGameFromFile(const QString& file) {
     // The load is all or nothing: a file that cannot be continued leaves the running game, or
     // the empty board, exactly as it was.
     if (!LoadGame(file.toStdString(), m_state)) {
@@ -389,7 +448,103 @@ void TFGlowny::FormKeyDown(const QKeyEvent& event) {
             LPodpowiedz->setText(QString::fromStdString(HiddenRowText(m_state)));
             LPodpowiedz->show();
         }
+    } else if (key == SuggestionKey && (event.modifiers() & ChordModifiers) == Qt::NoModifier) {
+        SuggestionKeyDown();
+    } else if (key == NumbersModeKey && event.modifiers() == Qt::NoModifier) {
+        ToggleNumbersMode();
+    } else {
+        PlayKeyDown(event);
     }
+}
+
+bool TFGlowny::PlayKeyDown(const QKeyEvent& event) {
+    // Keys belong to the open drop-down, and play only a running game; with Ctrl, Alt or Meta
+    // they are someone else's shortcuts.
+    const TFMenu* dropDown = menu::FMenu;
+    if (!m_state.inProgress || (dropDown != nullptr && !dropDown->isHidden()) ||
+        (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
+        return false;
+    }
+    const int key = event.key();
+    if (key >= Qt::Key_1 && key <= Qt::Key_8) {
+        // The main row and the keypad alike; digits beyond the colours in play do nothing.
+        const int colour = key - Qt::Key_0;
+        if (colour <= m_state.settings.colourCount) {
+            PlaceColourNumber(m_state, *this, colour);
+        }
+        return true;
+    }
+    const auto* binding = std::find_if(std::begin(PlayKeys), std::end(PlayKeys),
+                                       [key](const PlayKey& k) { return k.key == key; });
+    if (binding == std::end(PlayKeys)) {
+        return false;
+    }
+    const int field = m_state.currentField;
+    switch (binding->action) {
+        case PlayAction::Left:
+            MoveCursorTo(m_state, *this, field - 1);
+            break;
+        case PlayAction::Right:
+            MoveCursorTo(m_state, *this, field + 1);
+            break;
+        case PlayAction::Home:
+            MoveCursorTo(m_state, *this, 1);
+            break;
+        case PlayAction::End:
+            MoveCursorTo(m_state, *this, m_state.settings.fieldCount);
+            break;
+        case PlayAction::Clear:
+            ClearCurrentField(m_state, *this);
+            break;
+        case PlayAction::ClearPrevious:
+            ClearPreviousField(m_state, *this);
+            break;
+        case PlayAction::Check:
+            // A held key would close the notice it opened and open it again, over and over.
+            if (!event.isAutoRepeat()) {
+                CheckRow(m_state, *this);
+            }
+            break;
+    }
+    return true;
+}
+
+// ---- numbers on the pegs ----
+
+void TFGlowny::ToggleNumbersMode() {
+    m_numbersMode = !m_numbersMode;
+    // A choice that cannot be stored still holds for this run.
+    StoreNumbersMode(m_numbersMode, m_services.folders);
+    applyNumbersMode();
+}
+
+void TFGlowny::applyNumbersMode() {
+    m_pegStrip = grafika::LoadPegStrip(m_numbersMode);
+    if (!ImKulki->picture().isNull()) {
+        ImKulki->setPicture(grafika::LoadPaletteImage(m_state.settings.colourCount, m_numbersMode));
+    }
+    if (!ImKolory->picture().isNull()) {
+        // The board keeps no scene: every peg it shows stands in the game's rows (an emptied
+        // field holds no colour and shows none), plus the hidden row after a loss. Only the
+        // 28-pixel peg places are painted over, so highlights and markers stay as they are.
+        for (int row = 1; row <= m_state.rowCount(); ++row) {
+            DrawRowPegs(row);
+        }
+        if (m_hiddenRowRevealed) {
+            RevealHiddenRow();
+        }
+    }
+    RepaintNow();
+}
+
+void TFGlowny::SuggestionKeyDown() {
+    // Only on the board itself: not while the drop-down or a modal window is open.
+    const TFMenu* dropDown = menu::FMenu;
+    if (QApplication::activeModalWidget() != nullptr ||
+        (dropDown != nullptr && dropDown->isVisible())) {
+        return;
+    }
+    FillSuggestedRow(m_state, *this);
 }
 
 // ---- GameEffects ----
@@ -403,7 +558,8 @@ void TFGlowny::boardChanged(const QRect& area) {
 void TFGlowny::LoadGameImages() {
     QImage board;
     QImage palette;
-    grafika::LoadGameImages(m_state.settings, board, palette);
+    grafika::LoadGameImages(m_state.settings, board, palette, m_numbersMode);
+    m_hiddenRowRevealed = false;
     ImKolory->setPicture(std::move(board));
     ImKulki->setPicture(std::move(palette));
 }
@@ -436,6 +592,7 @@ void TFGlowny::DrawMarkers(int row, int exact, int colourOnly) {
 }
 
 void TFGlowny::RevealHiddenRow() {
+    m_hiddenRowRevealed = true;
     boardChanged(grafika::RevealHiddenRow(ImKolory->picture(), m_pegStrip, m_state));
 }
 

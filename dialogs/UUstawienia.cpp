@@ -65,13 +65,17 @@ constexpr int RepeatsNo = 1;
 
 // Every item, chosen or not, dark blue on white one pixel in from its corner, with a dotted
 // frame around the item that has the focus.
+void DrawFocusFrame(QPainter& painter, const QRect& rect) {
+    painter.setPen(QPen(ItemTextColour, 1, Qt::DotLine));
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+}
+
 void PaintComboItem(QPainter& painter, const QRect& itemRect, const QString& text, bool focused) {
     painter.fillRect(itemRect, Qt::white);
     painter.setPen(ItemTextColour);
     painter.drawText(itemRect.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
     if (focused) {
-        painter.setPen(QPen(ItemTextColour, 1, Qt::DotLine));
-        painter.drawRect(itemRect.adjusted(0, 0, -1, -1));
+        DrawFocusFrame(painter, itemRect);
     }
 }
 
@@ -110,11 +114,21 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        // The shown value takes the same place as in a list inside the box's 3-pixel border.
+        // The box is larger than the white panel around it, which shows only part of it. The
+        // focus frame lies one pixel in from every edge of that visible part, so it is whole,
+        // and the shown value starts one pixel inside the frame, so no letter touches it.
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
-        const QRect itemRect(3, 3, width() - 6, ItemHeight);
-        PaintComboItem(painter, itemRect, currentText(), hasFocus());
+        QRect visible = rect();
+        if (const QWidget* panel = parentWidget()) {
+            visible &= panel->rect().translated(-pos());
+        }
+        QRect frame = visible.adjusted(1, 1, -1, -1);
+        frame.setHeight(ItemHeight);
+        PaintComboItem(painter, frame.adjusted(1, 0, 0, 0), currentText(), false);
+        if (hasFocus()) {
+            DrawFocusFrame(painter, frame);
+        }
     }
 };
 

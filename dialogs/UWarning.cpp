@@ -1,6 +1,7 @@
 #include "dialogs/UWarning.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -57,8 +58,24 @@ QWidget* TargetWindow(QObject* target) {
     return nullptr;
 }
 
-// Takes Tab (and Shift+Tab) out of every window of the program, so it never moves the focus;
-// inside the box a Tab press selects the next button.
+// True inside a file dialog (or a popup of one, such as its completer list): those are Qt's own
+// windows, not skinned ones, and a keyboard user moves through them with Tab.
+bool InFileDialog(QObject* target) {
+    QWidget* window = TargetWindow(target);
+    if (window != nullptr && window->windowType() == Qt::Popup) {
+        // A completer list has no parent; it belongs to the modal window it pops up over.
+        window = QApplication::activeModalWidget();
+    }
+    for (QWidget* widget = window; widget != nullptr; widget = widget->parentWidget()) {
+        if (qobject_cast<QFileDialog*>(widget) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Takes Tab (and Shift+Tab) out of every skinned window of the program, so it never moves the
+// focus; inside the box a Tab press selects the next button. File dialogs keep Tab.
 class TabRule final : public QObject {
 public:
     explicit TabRule(TFWarning& box) : m_box(box) {}
@@ -72,6 +89,9 @@ protected:
         }
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
+            return false;
+        }
+        if (InFileDialog(target)) {
             return false;
         }
         if (type == QEvent::KeyPress && m_box.isVisible() && TargetWindow(target) == &m_box) {

@@ -1,7 +1,8 @@
 #pragma once
 // The game's one skinned message box: a notice with a Zamknij button, or a question with Tak,
 // Nie and Anuluj. Created once at start-up; while it exists, Tab moves the focus nowhere in the
-// whole program (in the box it selects the next button instead).
+// program's skinned windows (in the box it selects the next button instead). Qt's file dialogs
+// keep Tab, so they can be used from the keyboard.
 
 #include <QDialog>
 #include <QString>

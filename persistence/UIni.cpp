@@ -41,6 +41,10 @@ std::int32_t IntegerOrZero(std::string_view text) {
 
 }  // namespace
 
+std::string SettingsFolderPath(const UserFolders& folders) {
+    return SettingsFolder(folders);
+}
+
 const std::string& SettingsFilePath() {
     return settingsFilePath;
 }

@@ -48,5 +48,9 @@ SettingsLoad LoadSettings(GameSettings& settings);
 // settings are changed only on success.
 bool LoadSettingsFromText(std::string_view bytes, GameSettings& settings);
 
+// <folders.appData>/Tervik/Zgadulator; small files of other concerns live beside the settings
+// file.
+std::string SettingsFolderPath(const UserFolders& folders);
+
 // The settings file's full path as InitSettings last built it (empty before).
 const std::string& SettingsFilePath();

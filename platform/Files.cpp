@@ -55,6 +55,31 @@ int CreateTemporaryBeside(const std::string& path, std::string& tempPath) {
     return -1;
 }
 
+// The file a save to `path` must replace: symbolic links are followed (also one whose target
+// does not exist yet) so that the link stays a link and its target gets the new content. Empty
+// when the chain of links is too long or cannot be read.
+std::string FinalTarget(const std::string& path) {
+    std::string current = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat info {};
+        if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return current;
+        }
+        std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1,
+                           '\0');
+        const ssize_t length = readlink(current.c_str(), target.data(), target.size());
+        if (length < 0 || static_cast<std::size_t>(length) >= target.size()) {
+            return {};  // unreadable, or changed while we looked
+        }
+        target.resize(static_cast<std::size_t>(length));
+        if (target.empty()) {
+            return {};
+        }
+        current = target.front() == '/' ? target : ParentFolder(current) + "/" + target;
+    }
+    return {};  // a loop of links
+}
+
 }  // namespace
 
 bool FileExists(const std::string& path) {
@@ -127,25 +152,40 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     if (path.empty()) {
         return false;
     }
+    const std::string target = FinalTarget(path);
+    if (target.empty()) {
+        return false;
+    }
+    struct stat old {};
+    const bool replacing = stat(target.c_str(), &old) == 0;
+    // The rename would replace a file that the user may not write (the folder's permission is
+    // enough for it): refuse, as writing the file in place would be refused. Root passes here,
+    // as it may write any file.
+    if (replacing && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        return false;
+    }
     std::string tempPath;
-    const int fd = CreateTemporaryBeside(path, tempPath);
+    const int fd = CreateTemporaryBeside(target, tempPath);
     if (fd < 0) {
         return false;
     }
-    // A file being replaced keeps its permissions.
-    struct stat old {};
-    if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    if (replacing && S_ISREG(old.st_mode)) {
+        // The replacement keeps the old file's owner where we may give it (root, or a group the
+        // user is in) and its permissions; chown first, as it may clear set-id bits.
+        if (fchown(fd, old.st_uid, old.st_gid) != 0) {
+            (void)!fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        }
         fchmod(fd, old.st_mode & 07777);
     }
     bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
-    ok = ok && rename(tempPath.c_str(), path.c_str()) == 0;
+    ok = ok && rename(tempPath.c_str(), target.c_str()) == 0;
     if (!ok) {
         unlink(tempPath.c_str());
         return false;
     }
     // Make the rename itself durable; the new file is in place whatever this reports.
-    const int folder = open(ParentFolder(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = open(ParentFolder(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         fsync(folder);
         close(folder);

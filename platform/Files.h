@@ -18,5 +18,8 @@ bool CreateDirectoryPath(const std::string& path);
 // reading, so a huge file is never read whole).
 std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes);
 // Writes a temporary file in the target's folder, flushes it and renames it over the target, so
-// a failed write never leaves a truncated file where a good one was. False on any failure.
+// a failed write never leaves a truncated file where a good one was. A symbolic link is followed
+// and its target replaced (the link stays); an existing file the user may not write is refused
+// and left as it is; a replaced file keeps its permissions (and its owner where allowed).
+// False on any failure.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);

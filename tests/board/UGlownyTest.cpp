@@ -1,22 +1,30 @@
 // SPDX-FileCopyrightText: 2026 The Glowolamacz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven by its controls, keys and menus, as a player would: a new game, pegs
-// from the palette, the check button, a win and a loss with their screens, the hidden-code
-// display, dragging, minimising and closing; then the drop-down under the menu bar and where
-// it closes, help and home page, the about screen, the settings dialog with the settings file,
-// and saving and continuing a game through the real file dialogs.
+// from the palette and the keyboard, the check button, a win and a loss with their screens, the
+// hidden-code display, the hint, the numbers on the pegs, dragging, minimising and closing; then
+// the drop-down under the menu bar and where it closes, help and home page, the about screen,
+// the settings dialog with the settings file, and saving and continuing a game through the real
+// file dialogs.
 #include "board/UGlowny.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 #include <QWindow>
 
+#include <sys/stat.h>
+#include <sys/time.h>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +32,8 @@
 
 #include "board/UGrafika.h"
 #include "core/BoardGeometry.h"
+#include "core/GameFlow.h"
+#include "core/Solver.h"
 #include "core/UProcedury.h"
 #include "dialogs/SkinControls.h"
 #include "dialogs/UAbout.h"
@@ -36,10 +46,12 @@
 #include "persistence/UKodowanie.h"
 #include "platform/Files.h"
 #include "platform/qt/Shell.h"
+#include "platform/qt/Sound.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/RecordingSound.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Unprivileged.h"
 #include "tests/support/UrlCatcher.h"
 
 namespace {
@@ -131,6 +143,26 @@ protected:
     bool panelsShown() {
         return !panel("PKolory")->isHidden() && !panel("PKulki")->isHidden() &&
                !panel("PButtony")->isHidden();
+    }
+    std::vector<int> rowColours(int row) {
+        std::vector<int> colours;
+        for (int f = 1; f <= 6; ++f) {
+            colours.push_back(window.state().row(row)[f].colour);
+        }
+        return colours;
+    }
+    // A row as the board shows it: the rim tells the highlighted field (0: none), the middle
+    // each field's peg (0: empty).
+    void expectRowOnBoard(int row, const std::vector<int>& colours, int highlighted) {
+        for (int f = 1; f <= 6; ++f) {
+            SCOPED_TRACE("field " + std::to_string(f));
+            const QImage field = EmbeddedPicture(f == highlighted ? "polered" : "pole");
+            EXPECT_TRUE(boardPart(FieldAt(f, row), 32).copy(0, 0, 2, 32) ==
+                        field.copy(0, 0, 2, 32));
+            const int colour = colours[static_cast<std::size_t>(f - 1)];
+            EXPECT_TRUE(boardPart(PegAt(f, row), 28) ==
+                        (colour != 0 ? cell(colour) : field.copy(2, 2, 28, 28)));
+        }
     }
 };
 
@@ -336,6 +368,129 @@ TEST_F(UGlowny, TwelveWrongRowsLoseAndRevealTheHiddenRow) {
     EXPECT_TRUE(board().copy(346, 361, 28, 28) == cell(9));
 }
 
+TEST_F(UGlowny, KeysPlayTheRowBeingFilled) {
+    press(Qt::Key_F2);
+    struct Step {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::vector<int> row;  // row 1 afterwards
+        int cursor;
+        int highlighted;  // 0: no field highlighted
+    };
+    const auto none = Qt::NoModifier;
+    const auto keypad = Qt::KeypadModifier;
+    const Step steps[] = {
+        {"1 places colour 1", Qt::Key_1, none, {1, 0, 0, 0, 0, 0}, 2, 2},
+        {"keypad 3", Qt::Key_3, keypad, {1, 3, 0, 0, 0, 0}, 3, 3},
+        {"7 is beyond six colours", Qt::Key_7, none, {1, 3, 0, 0, 0, 0}, 3, 3},
+        {"Ctrl+2 is no colour", Qt::Key_2, Qt::ControlModifier, {1, 3, 0, 0, 0, 0}, 3, 3},
+        {"4", Qt::Key_4, none, {1, 3, 4, 0, 0, 0}, 4, 4},
+        {"Backspace steps back and empties", Qt::Key_Backspace, none, {1, 3, 0, 0, 0, 0}, 3, 3},
+        {"Left", Qt::Key_Left, none, {1, 3, 0, 0, 0, 0}, 2, 2},
+        {"Delete empties, the cursor stays", Qt::Key_Delete, none, {1, 0, 0, 0, 0, 0}, 2, 2},
+        {"Right", Qt::Key_Right, none, {1, 0, 0, 0, 0, 0}, 3, 3},
+        {"Home", Qt::Key_Home, none, {1, 0, 0, 0, 0, 0}, 1, 1},
+        {"Left on the first field", Qt::Key_Left, none, {1, 0, 0, 0, 0, 0}, 1, 1},
+        {"Backspace on the first field", Qt::Key_Backspace, none, {1, 0, 0, 0, 0, 0}, 1, 1},
+        {"End", Qt::Key_End, none, {1, 0, 0, 0, 0, 0}, 6, 6},
+        {"Right on the last field", Qt::Key_Right, none, {1, 0, 0, 0, 0, 0}, 6, 6},
+        {"6 fills the last field", Qt::Key_6, none, {1, 0, 0, 0, 0, 6}, 6, 0},
+        {"Backspace takes it back", Qt::Key_Backspace, none, {1, 0, 0, 0, 0, 0}, 6, 6},
+        {"keypad 5 on the last field", Qt::Key_5, keypad, {1, 0, 0, 0, 0, 5}, 6, 0},
+        {"End highlights it again", Qt::Key_End, none, {1, 0, 0, 0, 0, 5}, 6, 6},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        press(step.key, step.modifiers);
+        EXPECT_EQ(rowColours(1), step.row);
+        EXPECT_EQ(window.state().currentField, step.cursor);
+        expectRowOnBoard(1, step.row, step.highlighted);
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // With the drop-down open the keys are its own.
+    {
+        TFMenu menu(window);
+        menu::OpenDropDown(GameMenu);
+        ASSERT_FALSE(menu.isHidden());
+        press(Qt::Key_2);
+        press(Qt::Key_Delete);
+        EXPECT_EQ(rowColours(1), (std::vector<int>{1, 0, 0, 0, 0, 5}));
+        menu::CloseDropDown();
+    }
+
+    // Enter and space on an incomplete row: the notice, whose keys are its own while it is open.
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Return, none}, {Qt::Key_Enter, keypad}, {Qt::Key_Space, none}}) {
+        SCOPED_TRACE(key);
+        QString text;
+        ModalWatcher watcher(3000);
+        watcher.on("FWarning", [&](QWidget* box) {
+            text = ModalWatcher::messageText(box);
+            QTest::keyClick(box->windowHandle(), Qt::Key_3);
+            press(Qt::Key_3);
+            QTest::keyClick(box->windowHandle(), Qt::Key_Delete);
+            EXPECT_EQ(rowColours(1), (std::vector<int>{1, 0, 0, 0, 0, 5}));
+            QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+        });
+        press(key, modifiers);
+        EXPECT_TRUE(watcher.allAnswered());
+        EXPECT_EQ(text, QString::fromUtf8(IncompleteRowText));
+        EXPECT_EQ(rowColours(1), (std::vector<int>{1, 0, 0, 0, 0, 5}));
+        EXPECT_EQ(window.state().currentRow, 1);
+    }
+    // A held Enter does not bring the notice back after each repeat closed it.
+    {
+        ModalWatcher watcher(300);
+        watcher.on("FWarning",
+                   [](QWidget* box) { QTest::keyClick(box->windowHandle(), Qt::Key_Z); });
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(window.windowHandle(), &repeat);
+        EXPECT_TRUE(watcher.seen().empty());
+    }
+
+    // A complete wrong row and Enter: scored, markers on the board, the next row opens.
+    const std::vector<int> hidden = hiddenColours();
+    std::vector<int> guess(hidden.rbegin(), hidden.rend());
+    int exact = 0;
+    for (std::size_t f = 0; f < 6; ++f) {
+        exact += guess[f] == hidden[f];
+    }
+    ASSERT_LT(exact, 6);
+    const auto digit = [](int colour) { return static_cast<Qt::Key>(Qt::Key_0 + colour); };
+    press(Qt::Key_Home);
+    for (const int colour : guess) {
+        press(digit(colour));
+    }
+    press(Qt::Key_Return);
+    EXPECT_EQ(window.state().currentRow, 2);
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_TRUE(board().copy(346 + 34 * (k - 1), 21, 28, 28) == cell(k <= exact ? 9 : 10))
+            << "position " << k;
+    }
+    expectRowOnBoard(1, guess, 0);
+    expectRowOnBoard(2, {0, 0, 0, 0, 0, 0}, 1);
+
+    // The hidden row and space: won.
+    ModalWatcher watcher(3000);
+    watcher.on("FGratulacje", [&](QWidget* screen) {
+        QTest::mouseClick(screen->findChild<QWidget*>("LClose"), Qt::LeftButton, {}, {8, 8});
+    });
+    for (const int colour : hidden) {
+        press(digit(colour), keypad);
+    }
+    press(Qt::Key_Space);
+    EXPECT_TRUE(watcher.allAnswered());
+    EXPECT_FALSE(window.state().inProgress);
+    EXPECT_EQ(sound.played, (std::vector<std::string>{"losowanie", "przegral", "losowanie"}));
+    // The finished game takes no more keys.
+    press(Qt::Key_1);
+    press(Qt::Key_Return);
+    EXPECT_EQ(rowColours(2), hidden);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST_F(UGlowny, HiddenCodeDisplayNeedsExactlyCtrlAltShiftK) {
     const auto chord = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
     struct Case {
@@ -386,6 +541,54 @@ TEST_F(UGlowny, HiddenCodeDisplayNeedsExactlyCtrlAltShiftK) {
     ASSERT_NE(shownCode(), before) << "pick a time of day that draws another row";
     EXPECT_FALSE(hint()->isHidden());
     EXPECT_EQ(hint()->text(), shownCode());
+}
+
+// H fills the row being filled with the hint, peg by peg on the board, from the rows checked
+// before it; with a modifier, without a game or with the drop-down open it does nothing.
+TEST_F(UGlowny, PlainHFillsTheRowWithTheHint) {
+    TFMenu menu{window};
+    const auto rowColours = [this](int row) {
+        std::vector<int> colours;
+        for (int f = 1; f <= 6; ++f) {
+            colours.push_back(window.state().row(row)[f].colour);
+        }
+        return colours;
+    };
+    press(Qt::Key_H);
+    EXPECT_TRUE(window.state().plansza.empty());
+
+    press(Qt::Key_F2);
+    fillRow({1, 1});
+    const Qt::KeyboardModifiers ignored[] = {Qt::ShiftModifier, Qt::ControlModifier,
+                                             Qt::AltModifier, Qt::MetaModifier};
+    for (const Qt::KeyboardModifiers modifiers : ignored) {
+        press(Qt::Key_H, modifiers);
+        EXPECT_EQ(rowColours(1), (std::vector<int>{1, 1, 0, 0, 0, 0}));
+    }
+    click("LMenuGra");
+    ASSERT_TRUE(menu.isVisible());
+    press(Qt::Key_H);
+    EXPECT_EQ(rowColours(1), (std::vector<int>{1, 1, 0, 0, 0, 0}));
+    menu::CloseDropDown();
+
+    for (int row = 1; row <= 2; ++row) {
+        SCOPED_TRACE(row);
+        const PegRow suggestion =
+            SuggestGuess(window.state().settings, CheckedRows(window.state()));
+        press(Qt::Key_H);
+        for (int f = 1; f <= 6; ++f) {
+            EXPECT_EQ(window.state().row(row)[f].colour, suggestion[f].colour);
+            EXPECT_TRUE(boardPart(PegAt(f, row), 28) == cell(suggestion[f].colour)) << f;
+        }
+        // The cursor ends on the last field, which is no longer highlighted.
+        EXPECT_EQ(window.state().currentField, 6);
+        EXPECT_EQ(boardPart(FieldAt(6, row), 32).pixel(0, 16),
+                  EmbeddedPicture("pole").pixel(0, 16));
+        if (rowColours(row) == hiddenColours()) {
+            break;  // won: checking would open the win screen
+        }
+        click("LSprawdzBut", {40, 10});
+    }
 }
 
 TEST_F(UGlowny, TitleStripDragsTheWindow) {
@@ -448,20 +651,152 @@ TEST_F(UGlowny, SystemCloseEndsWithoutAQuestionAndMinimiseMinimises) {
     EXPECT_EQ(terminated, 1);
 }
 
-// ---- with the menus, the settings file and the file dialogs ----
+// The numbers on the pegs. Each test has a home folder of its own, so the remembered choice
+// reaches no other test; the window can be closed and made again, as a new run would.
+class UGlownyNumbersOnPegs : public ::testing::Test {
+protected:
+    TempFolder home;
+    UserFolders folders{home / ".config", home / "Documents"};
+    std::string modeFile = home / ".config/Tervik/Zgadulator/Liczby.ini";
+    RecordingSound sound;
+    TFWarning warning;
+    TFKondolencje kondolencje;
+    PaintWatch paintWatch;
+    QImage plainStrip = grafika::LoadPegStrip(false);
+    QImage numberedStrip = grafika::LoadPegStrip(true);
+    std::unique_ptr<TFGlowny> window;
 
-// A continued game scores the row in progress too, so its scoring side shows empty marker
-// fields (and markers) that the live game has not drawn yet; the rest of the board must match.
-QImage WithoutCurrentScoring(QImage board, int currentRow) {
-    const QRect scoring(ScoringFieldLeft(1), RowTop(currentRow), FieldPitch * SlotsPerRow,
-                        FieldSize);
-    for (int y = scoring.top(); y <= scoring.bottom(); ++y) {
-        for (int x = scoring.left(); x <= scoring.right() && x < board.width(); ++x) {
-            board.setPixel(x, y, 0);
+    void start() {
+        window = std::make_unique<TFGlowny>(
+            TFGlowny::Services{sound, folders, [] { return 45'296'789u; }, [](int) {}, [] {}});
+        control("ImKolory")->installEventFilter(&paintWatch);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    SkinControl* control(const char* name) {
+        return window->findChild<SkinControl*>(QString::fromLatin1(name));
+    }
+    const QImage& board() { return control("ImKolory")->picture(); }
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window->windowHandle(), static_cast<Qt::Key>(key), modifiers);
+    }
+    void typeRow(const std::vector<int>& colours) {
+        for (const int colour : colours) {
+            press(Qt::Key_0 + colour);
         }
     }
-    return board;
+    static QImage cellOf(const QImage& strip, int k) { return strip.copy(28 * (k - 1), 0, 28, 28); }
+    // The pegs of `row` (0: an empty field, not looked at) against the cells of `strip`.
+    void expectPegsFrom(const QImage& strip, int row, const std::vector<int>& colours) {
+        for (int f = 1; f <= static_cast<int>(colours.size()); ++f) {
+            SCOPED_TRACE("row " + std::to_string(row) + " field " + std::to_string(f));
+            const int colour = colours[static_cast<std::size_t>(f - 1)];
+            if (colour != 0) {
+                EXPECT_TRUE(board().copy(QRect(PegAt(f, row), QSize(28, 28))) ==
+                            cellOf(strip, colour));
+            }
+        }
+    }
+};
+
+TEST_F(UGlownyNumbersOnPegs, LSwitchesTheNumbersAndRepaintsAtOnce) {
+    start();
+    EXPECT_FALSE(ReadTestFile(modeFile).has_value());
+    press(Qt::Key_L);  // before any game: remembered, nothing to repaint yet
+    EXPECT_EQ(ReadTestFile(modeFile), "1\r\n");
+
+    press(Qt::Key_F2);
+    EXPECT_TRUE(control("ImKulki")->picture() == EmbeddedPicture("kulki6l"));
+    typeRow({1, 2});
+    expectPegsFrom(numberedStrip, 1, {1, 2});
+
+    struct Case {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool on;
+    };
+    const Case cases[] = {
+        {"L", Qt::Key_L, Qt::NoModifier, false},
+        {"Ctrl+L is not the key", Qt::Key_L, Qt::ControlModifier, false},
+        {"Shift+L is not the key", Qt::Key_L, Qt::ShiftModifier, false},
+        {"L again", Qt::Key_L, Qt::NoModifier, true},
+        {"and again", Qt::Key_L, Qt::NoModifier, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int paintsBefore = paintWatch.paints;
+        press(c.key, c.modifiers);
+        EXPECT_EQ(ReadTestFile(modeFile), c.on ? "1\r\n" : "0\r\n");
+        expectPegsFrom(c.on ? numberedStrip : plainStrip, 1, {1, 2});
+        EXPECT_TRUE(control("ImKulki")->picture() == EmbeddedPicture(c.on ? "kulki6l" : "kulki6"));
+        // The cursor keeps its highlight; what is on the screen is the new board already.
+        EXPECT_TRUE(board().copy(QRect(FieldAt(3, 1), QSize(32, 32))) ==
+                    EmbeddedPicture("polered"));
+        if (c.modifiers == Qt::NoModifier) {
+            EXPECT_GT(paintWatch.paints, paintsBefore);
+            EXPECT_TRUE(paintWatch.lastPainted == board());
+        }
+    }
+    EXPECT_EQ(window->state().row(1)[3].colour, 0) << "L is no move of the game";
+    EXPECT_EQ(window->state().currentField, 3);
 }
+
+TEST_F(UGlownyNumbersOnPegs, AfterALossTheRevealedRowSwitchesAndTheMarkersStay) {
+    start();
+    press(Qt::Key_F2);
+    std::vector<int> hidden;
+    for (int f = 1; f <= 6; ++f) {
+        hidden.push_back(window->state().hiddenRow[f].colour);
+    }
+    const std::vector<int> wrong(6, hidden[0]);  // one exact, never six
+    ModalWatcher watcher(5000);
+    watcher.on("FKondolencje", [](QWidget* screen) {
+        QTest::mouseClick(screen->findChild<QWidget*>("LClose"), Qt::LeftButton, {}, {8, 8});
+    });
+    for (int row = 1; row <= 12; ++row) {
+        typeRow(wrong);
+        press(Qt::Key_Space);
+    }
+    ASSERT_TRUE(watcher.allAnswered());
+    ASSERT_FALSE(window->state().inProgress);
+    const QImage before = board().copy();
+
+    press(Qt::Key_L);
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_TRUE(board().copy(347 + 34 * (k - 1), 395, 28, 28) ==
+                    cellOf(numberedStrip, hidden[static_cast<std::size_t>(k - 1)]))
+            << "revealed position " << k;
+    }
+    for (int row = 1; row <= 12; ++row) {
+        expectPegsFrom(numberedStrip, row, wrong);
+    }
+    EXPECT_TRUE(board().copy(346, 361, 28, 28) == cellOf(plainStrip, 9)) << "row 11 marker";
+
+    // Only the pegs changed: switching back gives the very same board.
+    press(Qt::Key_L);
+    EXPECT_TRUE(board() == before);
+}
+
+TEST_F(UGlownyNumbersOnPegs, TheChoiceOutlivesARestartAndADamagedFileMeansOff) {
+    start();
+    press(Qt::Key_L);
+    window.reset();
+
+    start();
+    press(Qt::Key_F2);
+    EXPECT_TRUE(control("ImKulki")->picture() == EmbeddedPicture("kulki6l"));
+    typeRow({3});
+    expectPegsFrom(numberedStrip, 1, {3});
+    window.reset();
+
+    WriteTestFile(modeFile, "\x01\xff garbage");
+    start();
+    press(Qt::Key_F2);
+    EXPECT_TRUE(control("ImKulki")->picture() == EmbeddedPicture("kulki6"));
+}
+
+// ---- with the menus, the settings file and the file dialogs ----
 
 std::vector<std::vector<int>> Colours(const std::vector<PegRow>& rows) {
     std::vector<std::vector<int>> result;
@@ -874,7 +1209,8 @@ TEST_F(UGlownyMenus, SaveThenContinueRestoresTheSameBoard) {
     EXPECT_EQ(window.state().currentRow, 2);
     EXPECT_EQ(window.state().currentField, 1);
     EXPECT_TRUE(panelsShown());
-    EXPECT_TRUE(WithoutCurrentScoring(board(), 2) == WithoutCurrentScoring(savedBoard, 2));
+    // Pixel for pixel the board as it was saved: the row being filled shows no markers.
+    EXPECT_TRUE(board() == savedBoard);
     EXPECT_EQ(sound.played, soundsBefore);  // no sound for a continued game
 
     // The game goes on from there: the next peg lands in field 1 of row 2.
@@ -894,7 +1230,8 @@ TEST_F(UGlownyMenus, ContinuingWithoutAGameAsksNothing) {
     expectDone(watcher);
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(window.state().inProgress);
-    EXPECT_TRUE(WithoutCurrentScoring(board(), 2) == WithoutCurrentScoring(savedBoard, 2));
+    // Pixel for pixel the board as it was saved: the row being filled shows no markers.
+    EXPECT_TRUE(board() == savedBoard);
 }
 
 TEST_F(UGlownyMenus, AnsweringNieKeepsTheRunningGame) {
@@ -967,6 +1304,118 @@ TEST_F(UGlownyMenus, AFailedSaveSaysSoAndKeepsTheOldFile) {
     EXPECT_EQ(messages, std::vector<QString>{SaveFailed});
     EXPECT_EQ(ReadTestFile(old), std::optional<std::string>("the earlier save"));
     EXPECT_TRUE(window.state().inProgress);
+}
+
+// A board file the player may not write stays as it is, and the player is told; root may write
+// any file, so the save runs as an unprivileged user.
+TEST_F(UGlownyMenus, AReadOnlyFileIsNotReplacedAndTheNoticeSaysSo) {
+    start();
+    playSomeRows();
+    ASSERT_EQ(chmod(home.path().c_str(), 0755), 0);
+    ASSERT_EQ(chmod(documents().c_str(), 0777), 0);
+    const std::string readOnly = documents() + "/tylko-odczyt.txv";
+    WriteTestFile(readOnly, "the earlier save");
+    ASSERT_EQ(chmod(readOnly.c_str(), 0444), 0);
+
+    ScopedUnprivilegedUser user;
+    if (!user.active()) {
+        GTEST_SKIP() << "needs a user without root's override: " << user.reason();
+    }
+    saveAs("nowy.txv");  // the same save into a new file works for that user
+    if (!FileExists(documents() + "/nowy.txv")) {
+        GTEST_SKIP() << "the temporary folder " << home.path()
+                     << " cannot be written by an unprivileged user";
+    }
+    ASSERT_TRUE(messages.empty());
+
+    ModalWatcher watcher;
+    watcher.on("DlSave", typeFileName("tylko-odczyt.txv")).on("FWarning", answer(Qt::Key_Z));
+    menuItem(GameMenu, "LZapisGry");
+    expectDone(watcher);
+    EXPECT_EQ(messages, std::vector<QString>{SaveFailed});
+    EXPECT_EQ(ReadTestFile(readOnly), std::optional<std::string>("the earlier save"));
+    EXPECT_TRUE(window.state().inProgress);
+}
+
+// Qt's own file dialogs speak Polish like the rest of the game, and Tab moves through them
+// (the skinned windows keep swallowing it).
+TEST_F(UGlownyMenus, FileDialogsArePolishAndTabMovesInThem) {
+    struct Case {
+        const char* name;
+        const char* item;
+        const char* accept;
+    };
+    const Case cases[] = {
+        {"DlSave", "LZapisGry", "&Zachowaj"},
+        {"DlOpen", "LKontynuacja", "&Otwórz"},
+    };
+    start();
+    press(Qt::Key_F2);
+    // A file with a known time, to read its date in the dialog's list.
+    const std::string file = documents() + "/stary.txv";
+    WriteTestFile(file, "x");
+    const QDateTime modified(QDate(2026, 1, 5), QTime(10, 20));
+    const timeval times[2] = {{modified.toSecsSinceEpoch(), 0}, {modified.toSecsSinceEpoch(), 0}};
+    ASSERT_EQ(utimes(file.c_str(), times), 0);
+    const QString polishDate =
+        QLocale(QLocale::Polish, QLocale::Poland).toString(modified, QLocale::ShortFormat);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList buttons;
+        QString lookIn;
+        QString date;
+        QWidget* afterTab = nullptr;
+        QWidget* afterBacktab = nullptr;
+        QLineEdit* edit = nullptr;
+        ModalWatcher watcher;
+        watcher.on(c.name, [&](QWidget* dialog) {
+            if (auto* label = dialog->findChild<QLabel*>("lookInLabel")) {
+                lookIn = label->text();
+            }
+            for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                if (!button->isHidden()) {
+                    buttons << button->text();
+                }
+            }
+            if (auto* list = dialog->findChild<QTreeView*>("treeView")) {
+                // The list fills in the background.
+                const bool listed = QTest::qWaitFor([&] {
+                    const QAbstractItemModel* model = list->model();
+                    for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+                        if (model->index(row, 0, list->rootIndex()).data() == "stary.txv") {
+                            date = model->index(row, 3, list->rootIndex()).data().toString();
+                            return true;
+                        }
+                    }
+                    return false;
+                });
+                EXPECT_TRUE(listed) << "stary.txv never appeared in the list";
+            }
+            edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+            if (edit != nullptr) {
+                edit->setFocus();
+                QTest::keyClick(dialog->windowHandle(), Qt::Key_Tab);
+                afterTab = QApplication::focusWidget();
+                QTest::keyClick(dialog->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+                afterBacktab = QApplication::focusWidget();
+            }
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        menuItem(GameMenu, c.item);
+        expectDone(watcher);
+        EXPECT_TRUE(messages.empty()) << "a cancelled dialog does nothing";
+
+        EXPECT_EQ(lookIn.toStdString(), "Szukaj w:");
+        EXPECT_EQ(date.toStdString(), polishDate.toStdString());
+        EXPECT_TRUE(buttons.contains(QString::fromUtf8(c.accept)))
+            << buttons.join('|').toStdString();
+        EXPECT_TRUE(buttons.contains(QStringLiteral("Anuluj"))) << buttons.join('|').toStdString();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_NE(afterTab, edit) << "Tab left the file name";
+        EXPECT_NE(afterTab, nullptr);
+        EXPECT_EQ(afterBacktab, edit) << "Shift+Tab came back to it";
+    }
 }
 
 TEST_F(UGlownyMenus, SavingOverAFileAsksNothing) {

@@ -48,6 +48,8 @@ TEST_F(UGrafika, PicturesComeFromTheCatalogue) {
         const QImage palette = grafika::LoadPaletteImage(n);
         EXPECT_EQ(palette.size(), QSize(281, 47));
         EXPECT_TRUE(palette == EmbeddedPicture("kulki" + std::to_string(n)));
+        EXPECT_TRUE(grafika::LoadPaletteImage(n, true) ==
+                    EmbeddedPicture("kulki" + std::to_string(n) + "l"));
     }
     // The board follows the number of fields and the palette the number of colours.
     QImage board;
@@ -57,6 +59,11 @@ TEST_F(UGrafika, PicturesComeFromTheCatalogue) {
     EXPECT_TRUE(palette == EmbeddedPicture("kulki7"));
     EXPECT_EQ(pegStrip.size(), QSize(280, 28));
     EXPECT_TRUE(pegStrip == EmbeddedPicture("KULKI28"));  // names are looked up in any case
+    // With the colour numbers on the balls.
+    grafika::LoadGameImages(GameSettings{5, 7, false}, board, palette, true);
+    EXPECT_TRUE(board == EmbeddedPicture("kolory5"));
+    EXPECT_TRUE(palette == EmbeddedPicture("kulki7l"));
+    EXPECT_TRUE(grafika::LoadPegStrip(true) == EmbeddedPicture("kulki28l"));
 }
 
 TEST_F(UGrafika, UnknownPictureLeavesTheBitmapAlone) {

@@ -21,29 +21,29 @@ fail() {
     exit 1
 }
 
-wait_for_window() {  # title pattern -> window id (empty when none came)
-    local id=
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-        [ -n "$id" ] && break
-        sleep 0.1
+# Runs the command until it succeeds; false when it has not within `wait_limit` seconds. Every
+# wait in these tests is for a condition (a window, a picture on the screen), never for a fixed
+# time, so a slow machine only makes them slower.
+wait_limit=20
+wait_until() {
+    local deadline=$((SECONDS + wait_limit))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
     done
-    echo "$id"
 }
 
-# Starts the game and waits for its main window; sets X, Y, WIDTH and HEIGHT.
-start_game() {
-    QT_QPA_PLATFORM=xcb "$game" &
-    pid=$!
-    local window
-    window=$(wait_for_window '^Glowolamacz 2\.0$')
-    [ -n "$window" ] || fail "the main window did not appear"
-    sleep 0.3
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+visible_window() {  # title pattern -> the first visible window's id, false when none
+    local id
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+    [ -n "$id" ] && echo "$id"
+}
+wait_for_window() {  # title pattern -> window id (empty when none came)
+    wait_until visible_window "$1" || true
 }
 
 shoot() { import -window root "$work/${1:-shot}.png"; }
-click() { xdotool mousemove "$((X + $1))" "$((Y + $2))" click 1; sleep 0.15; }
+click() { xdotool mousemove "$((X + $1))" "$((Y + $2))" click 1; }
 
 # Pixels that differ (beyond JPEG rounding) between a w x h part of the last screenshot at
 # (x, y) and a part of an embedded picture at (px, py).
@@ -54,22 +54,46 @@ differs_from_picture() {
     compare -metric AE -fuzz 3% "$work/a.png" "$work/b.png" null: 2>&1 || true
 }
 
-# The message box (350 x 150) when one is shown.
-message_box() {
-    xdotool search --onlyvisible --name '' 2>/dev/null | while read -r w; do
+# A fresh screenshot shows, at (x, y) of the screen, the w x h part at (px, py) of an embedded
+# picture (to within `limit` pixels, 20 unless given).
+screen_shows() {
+    local w=$1 h=$2 x=$3 y=$4 picture=$5 px=$6 py=$7 limit=${8:-20}
+    shoot
+    [ "$(differs_from_picture "$w" "$h" "$x" "$y" "$picture" "$px" "$py")" -lt "$limit" ]
+}
+
+# Starts the game (with the arguments given) and waits for its main window and, without
+# arguments, its skin (with a board file the caller waits for the board); sets X, Y, WIDTH and
+# HEIGHT.
+start_game() {
+    QT_QPA_PLATFORM=xcb "$game" "$@" &
+    pid=$!
+    local window
+    window=$(wait_for_window '^Glowolamacz 2\.0$')
+    [ -n "$window" ] || fail "the main window did not appear"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    if [ $# -eq 0 ]; then
+        wait_until screen_shows 200 120 $((X + 300)) $((Y + 200)) GLOWNY 300 200 50 ||
+            fail "the main window's skin was not painted"
+    fi
+}
+
+# The message box (350 x 150) when one is shown; false when none is.
+shown_message_box() {
+    local found
+    found=$(xdotool search --onlyvisible --name '' 2>/dev/null | while read -r w; do
         xdotool getwindowgeometry "$w" | grep -q 'Geometry: 350x150' && echo "$w"
-    done | head -1 || true
+    done | head -1 || true)
+    [ -n "$found" ] && echo "$found"
+}
+message_box() {  # waits for the message box -> its id (empty when none came)
+    wait_until shown_message_box || true
 }
 
 # Waits for the game to end by itself, successfully.
+game_ended() { ! kill -0 "$pid" 2>/dev/null; }
 expect_exit() {
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        fail "the program is still running after $1"
-    fi
+    wait_until game_ended || fail "the program is still running after $1"
     wait "$pid" || fail "the program ended with status $?"
     pid=
 }

@@ -16,21 +16,25 @@ shoot
 [ "$(differs_from_picture 200 120 $((X + 300)) $((Y + 200)) GLOWNY 300 200)" -lt 50 ] ||
     fail "before the first game the bare skin should show"
 
+# A new game shows row 1 with its first field highlighted.
 xdotool key F2
-sleep 0.4
+wait_until screen_shows 32 32 $((X + 51 + 92)) $((Y + 80 + 19)) POLERED 0 0 ||
+    fail "F2 started no game"
 for c in 1 2 3 4 5 6; do
     click $((73 + 82 + 30 * (c - 1) + 14)) $((527 + 23))
 done
-shoot
+# Field c of row 1 shows colour c.
+peg_shown() {
+    screen_shows 28 28 $((X + 51 + 94 + 34 * ($1 - 1))) $((Y + 80 + 21)) KULKI28 $((28 * ($1 - 1))) 0
+}
 for c in 1 2 3 4 5 6; do
-    peg_x=$((X + 51 + 94 + 34 * (c - 1)))
-    peg_y=$((Y + 80 + 21))
-    n=$(differs_from_picture 28 28 "$peg_x" "$peg_y" KULKI28 $((28 * (c - 1))) 0)
-    [ "$n" -lt 20 ] || fail "field $c of row 1 does not show colour $c ($n pixels differ)"
+    wait_until peg_shown "$c" || fail "field $c of row 1 does not show colour $c"
 done
 
+# Checked: row 2 becomes current and every scoring position of row 1 holds a marker.
 click $((478 + 19 + 48)) $((527 + 10 + 12))
-sleep 0.3
+wait_until screen_shows 32 32 $((X + 51 + 92)) $((Y + 80 + 53)) POLERED 0 0 ||
+    fail "row 2 did not become current"
 shoot
 for k in 1 2 3 4 5 6; do
     mx=$((X + 51 + 346 + 34 * (k - 1)))
@@ -40,15 +44,48 @@ for k in 1 2 3 4 5 6; do
     [ "$dark" -lt 20 ] || [ "$pale" -lt 20 ] ||
         fail "scoring position $k of row 1 shows no marker ($dark/$pale pixels differ)"
 done
-n=$(differs_from_picture 32 32 $((X + 51 + 92)) $((Y + 80 + 53)) POLERED 0 0)
-[ "$n" -lt 20 ] || fail "row 2 did not become current ($n pixels differ)"
+
+# A short game from the keyboard: a new game, six digits, Left and Delete empty field 5, Enter
+# brings the notice (closed with Z), a digit fills field 5, Enter scores the row.
+peg_at() {  # field row colour
+    screen_shows 28 28 $((X + 51 + 94 + 34 * ($1 - 1))) $((Y + 80 + 21 + 34 * ($2 - 1))) \
+        KULKI28 $((28 * ($3 - 1))) 0
+}
+no_message_box() { ! shown_message_box >/dev/null; }
+xdotool key F2
+wait_until screen_shows 32 32 $((X + 51 + 92 + 34)) $((Y + 80 + 19)) POLE 0 0 ||
+    fail "keyboard game: F2 started no new game"
+xdotool key 6 5 4 3 2 1 Left Delete
+wait_until screen_shows 32 32 $((X + 51 + 92 + 34 * 4)) $((Y + 80 + 19)) POLERED 0 0 ||
+    fail "keyboard game: field 5 is not empty and highlighted after Left, Delete"
+for field_colour in 1:6 4:3 6:1; do
+    f=${field_colour%:*}
+    c=${field_colour#*:}
+    wait_until peg_at "$f" 1 "$c" || fail "keyboard game: field $f of row 1 does not show colour $c"
+done
+xdotool key Return
+box=$(message_box)
+[ -n "$box" ] || { shoot; fail "keyboard game: Enter on an incomplete row brought no notice"; }
+xdotool key z
+wait_until no_message_box || { shoot; fail "keyboard game: Z did not close the notice"; }
+xdotool key 2 Return
+wait_until screen_shows 32 32 $((X + 51 + 92)) $((Y + 80 + 53)) POLERED 0 0 ||
+    fail "keyboard game: Enter on the full row did not open row 2"
+peg_at 5 1 2 || fail "keyboard game: field 5 of row 1 does not show colour 2"
+for k in 1 2 3 4 5 6; do
+    mx=$((X + 51 + 346 + 34 * (k - 1)))
+    my=$((Y + 80 + 21))
+    dark=$(differs_from_picture 28 28 "$mx" "$my" KULKI28 224 0)
+    pale=$(differs_from_picture 28 28 "$mx" "$my" KULKI28 252 0)
+    [ "$dark" -lt 20 ] || [ "$pale" -lt 20 ] ||
+        fail "keyboard game: scoring position $k of row 1 shows no marker ($dark/$pale pixels differ)"
+done
 
 # Close with a game running: the question box comes up; T answers Tak and the program ends.
 click $((698 + 10)) $((22 + 8))
-sleep 0.4
 box=$(message_box)
 [ -n "$box" ] || { shoot; fail "the question box did not appear"; }
 kill -0 "$pid" 2>/dev/null || fail "the program ended without asking"
 xdotool key t
 expect_exit Tak
-echo "real window: board, pegs, markers and closing behave"
+echo "real window: board, pegs, markers, a keyboard game and closing behave"

@@ -291,6 +291,67 @@ TEST_F(UUstawienia, FieldsShowDarkBlueOnWhiteInsideTheirPanels) {
     }
 }
 
+// The dotted frame of the field that has the focus shows whole inside its panel (not cut off on
+// the right by the panel's edge) and keeps a white column between itself and the first letter.
+TEST_F(UUstawienia, TheFocusFrameIsWholeAndClearOfTheText) {
+    state.settings = {8, 8, false};
+    QImage picture;
+    ModalWatcher watcher;
+    watcher.on("FUstawienia", [&](QWidget* d) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return combo(d, "CIloscPol")->hasFocus(); }));
+        picture = d->grab().toImage();
+        click(d, "LAnuluj");
+    });
+    run(watcher);
+    ASSERT_EQ(picture.size(), QSize(404, 228));
+
+    const QRect panel(205, 62, 112, 15);
+    auto dark = [&](int x, int y) {
+        const QColor c = picture.pixelColor(x, y);
+        return c.red() < 40 && c.green() < 40 && c.blue() >= 70 && c.blue() <= 110;
+    };
+    auto darkInColumn = [&](int x) {
+        int count = 0;
+        for (int y = panel.top(); y <= panel.bottom(); ++y) {
+            count += dark(x, y);
+        }
+        return count;
+    };
+    // The frame's sides are the outermost columns of the panel with a run of dots.
+    int left = panel.left();
+    while (left < panel.right() && darkInColumn(left) < 4) {
+        ++left;
+    }
+    int right = panel.right();
+    while (right > left && darkInColumn(right) < 4) {
+        --right;
+    }
+    EXPECT_GE(right, panel.right() - 3) << "the right side of the frame is cut off";
+    EXPECT_LT(right, panel.right()) << "the frame keeps off the panel's edge";
+    EXPECT_GT(left, panel.left()) << "the frame keeps off the panel's edge";
+    // Between the frame's top and bottom (the rows dotted all along), the column next to its
+    // left side holds no ink.
+    auto dottedRow = [&](int y) {
+        int count = 0;
+        for (int x = left; x <= right; ++x) {
+            count += dark(x, y);
+        }
+        return count > (right - left) / 3;
+    };
+    int top = panel.top();
+    while (top < panel.bottom() && !dottedRow(top)) {
+        ++top;
+    }
+    int bottom = panel.bottom();
+    while (bottom > top && !dottedRow(bottom)) {
+        --bottom;
+    }
+    EXPECT_GE(bottom - top, 10) << "a frame around a whole line of text";
+    for (int y = top + 1; y < bottom; ++y) {
+        EXPECT_EQ(picture.pixelColor(left + 1, y), QColor(Qt::white)) << "row " << y;
+    }
+}
+
 TEST(UUstawieniaWithoutWindow, ShowsNothingAndAppliesNothing) {
     ASSERT_EQ(ustawienia::FUstawienia, nullptr);
     GameState state;

@@ -352,8 +352,9 @@ TEST(PKXMLReader, ParsesLongRunsInLinearTime) {
         const auto start = std::chrono::steady_clock::now();
         EXPECT_TRUE(xml.LoadFromBuffer(c.input)) << c.name;
         const auto elapsed = std::chrono::steady_clock::now() - start;
-        // Generous for sanitizer builds; a quadratic scan would take minutes.
-        EXPECT_LT(elapsed, std::chrono::seconds(3)) << c.name;
+        // Only a guard against a hang: a quadratic scan of these inputs takes minutes, a linear
+        // one well under a second; how fast it really is belongs to the benchmarks.
+        EXPECT_LT(elapsed, std::chrono::seconds(30)) << c.name;
     }
 }
 

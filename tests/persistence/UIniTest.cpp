@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <optional>
 #include <string>
@@ -10,6 +13,7 @@
 #include "persistence/UKodowanie.h"
 #include "platform/Files.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Unprivileged.h"
 
 namespace {
 
@@ -264,6 +268,58 @@ TEST_F(UIni, ExistingTervikFolderIsLeftAlone) {
     struct stat info {};
     ASSERT_EQ(stat((m_config + "/Tervik").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0750u);
+}
+
+// Settings kept in another folder behind a link (as managed dotfiles are) stay there, private.
+TEST_F(UIni, ALinkedPrivateFileIsWrittenInPlaceAndStaysPrivate) {
+    const std::string elsewhere = m_root / "dotfiles";
+    ASSERT_EQ(mkdir(elsewhere.c_str(), 0700), 0);
+    writeSettingsFile("");
+    std::remove(m_file.c_str());
+    WriteTestFile(elsewhere + "/Zgadulator.ini", EncryptedLines({"Zgadulator", "8", "5", "True"}));
+    ASSERT_EQ(chmod((elsewhere + "/Zgadulator.ini").c_str(), 0600), 0);
+    ASSERT_EQ(symlink((elsewhere + "/Zgadulator.ini").c_str(), m_file.c_str()), 0);
+
+    GameSettings settings;
+    InitSettings(settings, m_folders);
+    EXPECT_EQ(settings, (GameSettings{5, 8, true})) << "read through the link";
+    settings = {4, 7, false};
+    EXPECT_TRUE(SaveSettings(settings));
+
+    struct stat info {};
+    ASSERT_EQ(lstat(m_file.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link stays a link";
+    EXPECT_EQ(ReadTestFile(elsewhere + "/Zgadulator.ini"),
+              EncryptedLines({"Zgadulator", "7", "4", "False"}));
+    ASSERT_EQ(stat(m_file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+// A settings file made read-only is not replaced behind the user's back (root excepted, so the
+// check runs as an unprivileged user).
+TEST_F(UIni, AReadOnlyFileIsLeftAlone) {
+    const std::string original = EncryptedLines({"Zgadulator", "8", "5", "True"});
+    writeSettingsFile(original);
+    ASSERT_EQ(chmod(m_file.c_str(), 0444), 0);
+    for (const std::string& folder : {m_root.path(), m_config, m_config + "/Tervik"}) {
+        ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    }
+    const std::string folder = m_config + "/Tervik/Zgadulator";
+    ASSERT_EQ(chmod(folder.c_str(), 0777), 0);  // the folder would let the file be renamed over
+
+    ScopedUnprivilegedUser user;
+    if (!user.active()) {
+        GTEST_SKIP() << "needs a user without root's override: " << user.reason();
+    }
+    if (!WriteFileAtomically(folder + "/control", "written")) {
+        GTEST_SKIP() << "the temporary folder " << m_root.path()
+                     << " cannot be written by an unprivileged user";
+    }
+    GameSettings settings;
+    InitSettings(settings, m_folders);
+    EXPECT_EQ(settings, (GameSettings{5, 8, true}));
+    EXPECT_FALSE(SaveSettings({4, 4, false}));
+    EXPECT_EQ(ReadTestFile(m_file), original);
 }
 
 TEST(UIniText, FailureChangesNothing) {

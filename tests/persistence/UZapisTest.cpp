@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -15,8 +15,10 @@
 
 #include "persistence/PKXML.h"
 #include "persistence/UKodowanie.h"
+#include "tests/support/IoCounter.h"
 #include "tests/support/Rows.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Unprivileged.h"
 
 // Readable failure messages: rows as their file text.
 void PrintTo(const PegRow& row, std::ostream* out) {
@@ -477,9 +479,12 @@ TEST_F(UZapis, RefusesHugeAndMissingFilesWithoutReadingThem) {
     for (const auto& [path, encryptedAfterwards] : cases) {
         GameState state = Untouched();
         SetEncryptValues(true);
-        const auto start = std::chrono::steady_clock::now();
+        const std::optional<std::uint64_t> before = BytesReadSoFar();
         EXPECT_FALSE(LoadGame(path, state)) << path;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << path;
+        const std::optional<std::uint64_t> after = BytesReadSoFar();
+        if (before && after) {
+            EXPECT_LT(*after - *before, MaxBoardFileBytes) << path << " was read";
+        }
         ExpectSameGame(state, Untouched(), path);
         EXPECT_EQ(GetEncryptValues(), encryptedAfterwards) << path;
     }
@@ -553,6 +558,44 @@ TEST_F(UZapis, FailedSaveLeavesTheOldFile) {
 
     EXPECT_EQ(ReadTestFile(path), "old game");
     EXPECT_EQ(EntriesIn(dir.path()), 2u) << "no temporary file is left behind";
+}
+
+// A board file reached through a link, made private, or read-only: saving treats it as an
+// editor treats a document.
+TEST_F(UZapis, SavingThroughALinkKeepsTheLinkAndThePrivateMode) {
+    ASSERT_EQ(mkdir((dir / "archive").c_str(), 0700), 0);
+    const std::string real = dir / "archive/game.txv";
+    WriteTestFile(real, "old game");
+    ASSERT_EQ(chmod(real.c_str(), 0600), 0);
+    ASSERT_EQ(symlink("archive/game.txv", (dir / "latest.txv").c_str()), 0);
+
+    SetEncryptValues(false);
+    ASSERT_TRUE(SaveGame(dir / "latest.txv", WorkedExample(), "21:07:45"));
+    struct stat info {};
+    ASSERT_EQ(lstat((dir / "latest.txv").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    ASSERT_EQ(stat(real.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ASSERT_TRUE(SaveGame(dir / "direct.txv", WorkedExample(), "21:07:45"));
+    EXPECT_EQ(ReadTestFile(real), ReadTestFile(dir / "direct.txv"));
+}
+
+TEST_F(UZapis, AReadOnlyFileIsNotReplaced) {
+    ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
+    const std::string path = dir / "game.txv";
+    WriteTestFile(path, "old game");
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+
+    ScopedUnprivilegedUser user;
+    if (!user.active()) {
+        GTEST_SKIP() << "needs a user without root's override: " << user.reason();
+    }
+    if (!SaveGame(dir / "control.txv", WorkedExample(), "21:07:45")) {
+        GTEST_SKIP() << "the temporary folder " << dir.path()
+                     << " cannot be written by an unprivileged user";
+    }
+    EXPECT_FALSE(SaveGame(path, WorkedExample(), "21:07:45"));
+    EXPECT_EQ(ReadTestFile(path), "old game");
 }
 
 TEST(UZapisValues, IntegerConversion) {

@@ -5,11 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "tests/support/IoCounter.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Unprivileged.h"
 
 namespace {
 
@@ -80,9 +85,12 @@ TEST(Files, HugeFileIsRefusedWithoutReadingIt) {
     ASSERT_GE(fd, 0);
     ASSERT_EQ(ftruncate(fd, 8LL << 30), 0);
     close(fd);
-    const auto start = std::chrono::steady_clock::now();
+    const std::optional<std::uint64_t> before = BytesReadSoFar();
     EXPECT_FALSE(ReadWholeFile(dir / "huge", 64 * 1024));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    const std::optional<std::uint64_t> after = BytesReadSoFar();
+    if (before && after) {
+        EXPECT_LT(*after - *before, 64u * 1024) << "the file was read";
+    }
 }
 
 TEST(Files, ReadWholeFileRefusesAFifoWithoutBlocking) {
@@ -108,6 +116,114 @@ TEST(Files, AtomicWriteCreatesAndReplaces) {
     EXPECT_TRUE(WriteFileAtomically(target, ""));
     EXPECT_EQ(ReadTestFile(target), "");
     EXPECT_EQ(EntriesIn(dir.path()), 1u) << "no temporary file left behind";
+}
+
+TEST(Files, AtomicWriteKeepsThePermissionsOfTheReplacedFile) {
+    // Each differs from what a new file gets under the usual umask (0644).
+    for (const mode_t mode : {0600u, 0640u, 0660u, 0664u, 0604u}) {
+        TempFolder dir;
+        const std::string target = dir / "board.txv";
+        WriteTestFile(target, "old");
+        ASSERT_EQ(chmod(target.c_str(), mode), 0);
+        struct stat before {};
+        ASSERT_EQ(stat(target.c_str(), &before), 0);
+
+        EXPECT_TRUE(WriteFileAtomically(target, "new")) << std::oct << mode;
+        struct stat after {};
+        ASSERT_EQ(stat(target.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(ReadTestFile(target), "new");
+    }
+}
+
+// Saving through a symbolic link writes the file it points to; the link stays a link, and the
+// temporary file lives beside the real file (a rename cannot cross file systems).
+TEST(Files, AtomicWriteThroughALinkReplacesItsTarget) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // link name -> what it holds
+        std::string real;                                        // the file that gets the data
+    };
+    const Case cases[] = {
+        {"relative link", {{"board.txv", "real/game.txv"}}, "real/game.txv"},
+        {"absolute link", {{"board.txv", "@/real/game.txv"}}, "real/game.txv"},
+        {"link to a link",
+         {{"board.txv", "hop.txv"}, {"hop.txv", "real/game.txv"}},
+         "real/game.txv"},
+        {"link up and down",
+         {{"board.txv", "../outside/real/game.txv"}},
+         "../outside/real/game.txv"},
+        {"link to a file not made yet", {{"board.txv", "real/new.txv"}}, "real/new.txv"},
+    };
+    for (const Case& c : cases) {
+        TempFolder top;
+        const std::string dir = top / "saves";
+        ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+        ASSERT_EQ(mkdir((top / "outside").c_str(), 0700), 0);
+        for (const std::string& folder : {dir + "/real", top / "outside/real"}) {
+            ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+            WriteTestFile(folder + "/game.txv", "old");
+            ASSERT_EQ(chmod((folder + "/game.txv").c_str(), 0600), 0);
+        }
+        for (const auto& [link, held] : c.links) {
+            const std::string text = held[0] == '@' ? dir + held.substr(1) : held;
+            ASSERT_EQ(symlink(text.c_str(), (dir + "/" + link).c_str()), 0) << c.name;
+        }
+        const std::string real = dir + "/" + c.real;
+
+        EXPECT_TRUE(WriteFileAtomically(dir + "/board.txv", "new")) << c.name;
+        EXPECT_EQ(ReadTestFile(real), "new") << c.name;
+        for (const auto& [link, held] : c.links) {
+            struct stat info {};
+            ASSERT_EQ(lstat((dir + "/" + link).c_str(), &info), 0) << c.name;
+            EXPECT_TRUE(S_ISLNK(info.st_mode)) << c.name << ": " << link << " is still a link";
+        }
+        struct stat info {};
+        ASSERT_EQ(stat(real.c_str(), &info), 0);
+        if (c.real.find("new") == std::string::npos) {
+            EXPECT_EQ(info.st_mode & 0777, 0600u) << c.name << ": the real file's mode stays";
+        }
+        EXPECT_EQ(EntriesIn(dir), c.links.size() + 1) << c.name << ": nothing beside the links";
+        const std::string realFolder = real.substr(0, real.rfind('/'));
+        EXPECT_EQ(EntriesIn(realFolder), c.real.find("new") == std::string::npos ? 1u : 2u)
+            << c.name << ": no temporary file left beside the real file";
+    }
+}
+
+TEST(Files, AtomicWriteFailsOnALoopOfLinks) {
+    TempFolder dir;
+    ASSERT_EQ(symlink("b.txv", (dir / "a.txv").c_str()), 0);
+    ASSERT_EQ(symlink("a.txv", (dir / "b.txv").c_str()), 0);
+    EXPECT_FALSE(WriteFileAtomically(dir / "a.txv", "data"));
+    EXPECT_EQ(EntriesIn(dir.path()), 2u);
+}
+
+// A file the user may not write must not be replaced just because its folder allows renames.
+// Root may write any file, so the check runs as an unprivileged user.
+TEST(Files, AtomicWriteRefusesAFileTheUserMayNotWrite) {
+    TempFolder dir;
+    ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);  // anyone may create and rename here
+    const std::string target = dir / "board.txv";
+    WriteTestFile(target, "read-only");
+    ASSERT_EQ(chmod(target.c_str(), 0444), 0);
+    const std::string link = dir / "link.txv";
+    ASSERT_EQ(symlink("board.txv", link.c_str()), 0);
+
+    ScopedUnprivilegedUser user;
+    if (!user.active()) {
+        GTEST_SKIP() << "needs a user without root's override: " << user.reason();
+    }
+    // The folder must be reachable for that user, or the refusal below would prove nothing.
+    if (!WriteFileAtomically(dir / "control.txv", "written")) {
+        GTEST_SKIP() << "the temporary folder " << dir.path()
+                     << " cannot be written by an unprivileged user";
+    }
+    EXPECT_FALSE(WriteFileAtomically(target, "new"));
+    EXPECT_FALSE(WriteFileAtomically(link, "new")) << "not through a link either";
+    EXPECT_EQ(ReadTestFile(target), "read-only");
+    EXPECT_EQ(EntriesIn(dir.path()), 3u) << "no temporary file left behind";
 }
 
 TEST(Files, AtomicWriteTakesNamesUpToTheLengthLimit) {

@@ -57,12 +57,17 @@ TEST(Time, LocalTimeFollowsTheTimeZoneAndLocale) {
     tzset();  // back to the time zone the test started with
 }
 
+// The timer agrees with the clock around it, however long the sleep really took on a busy
+// machine: at least the time slept, at most the time that passed outside it.
 TEST(Time, MillisecondTimerMeasuresIntervals) {
+    const auto outerStart = std::chrono::steady_clock::now();
     const std::uint32_t start = MillisecondTimer();
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     const std::uint32_t elapsed = MillisecondTimer() - start;
+    const auto outer =
+        std::chrono::ceil<std::chrono::milliseconds>(std::chrono::steady_clock::now() - outerStart);
     EXPECT_GE(elapsed, 30u);
-    EXPECT_LT(elapsed, 1000u);
+    EXPECT_LE(elapsed, static_cast<std::uint64_t>(outer.count()) + 1);
 }
 
 }  // namespace

@@ -348,9 +348,11 @@ void PaintYellowButton(QPainter& p, const QRectF& r, const QString& caption, dou
         p.drawRect(QRectF(r.left() + 5, r.bottom() - 5, r.width() - 10, 3));
         p.setRenderHint(QPainter::Antialiasing, true);
     }
-    const QFont f = Font(FontKind::SansBold, fontPx);
-    const QRectF textRect = selected ? r.adjusted(0, -2, 0, -2) : r.adjusted(0, -1, 0, -1);
-    DrawText(p, textRect, Qt::AlignCenter, caption, f, scheme::Ink);
+    const QFont f = font(FontKind::SansBold, fontPx);
+    // The caption keeps its place whether or not the button is selected, so it never jumps
+    // when the selection moves.
+    const QRectF textRect = r.adjusted(0, -1, 0, -1);
+    drawText(p, textRect, Qt::AlignCenter, caption, f, scheme::Ink);
     if (underlineFirst) {
         UnderlineFirstLetter(p, textRect, caption, f, scheme::Ink);
     }
