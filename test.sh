@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: style and layer checks, the fuzzers,
 # then the whole suite twice, in the dev build and under AddressSanitizer + UBSan.
+# With --package it also builds the Debian package and checks it (a few minutes more).
 set -euo pipefail
 cd "$(dirname "$0")"
 
-tools/install-deps.sh
+package=false
+for arg in "$@"; do
+    case "$arg" in
+        --package) package=true ;;
+        *) echo "usage: $0 [--package]" >&2; exit 2 ;;
+    esac
+done
+
+tools/install-deps.sh --tests
+if $package; then tools/install-deps.sh --package; fi
 tools/check-format.sh
 tools/check-layers.sh
+tools/spdx-headers.sh --check
 
 # The file readers under libFuzzer (clang, no Qt: this build also proves the plain layers
 # need no Qt).
@@ -21,3 +32,7 @@ ctest --preset dev
 cmake --preset asan >/dev/null
 cmake --build --preset asan
 ctest --preset asan
+
+if $package; then
+    tools/check-package.sh
+fi

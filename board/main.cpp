@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
+#include "board/CommandLine.h"
 #include "board/UGlowny.h"
 #include "dialogs/UAbout.h"
 #include "dialogs/UGratulacje.h"
@@ -14,6 +16,7 @@
 #include "dialogs/UMenu.h"
 #include "dialogs/UUstawienia.h"
 #include "dialogs/UWarning.h"
+#include "platform/OpenAlDevice.h"
 #include "platform/Time.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Sound.h"
@@ -69,14 +72,34 @@ private:
     QWidget& m_window;
 };
 
+// Reads the command line before any window exists: --help and --version need no display.
+CommandLine ReadCommandLine(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return ParseCommandLine(arguments, QStringLiteral(GLOW_VERSION));
+}
+
+int PrintAndExit(const CommandLine& command) {
+    std::FILE* stream = command.toStderr ? stderr : stdout;
+    std::fputs(command.output.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+    return command.exitCode;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const CommandLine command = ReadCommandLine(argc, argv);
+    if (command.exitNow) {
+        return PrintAndExit(command);
+    }
     preferX11OnWayland();
     QApplication application(argc, argv);
     SetUpApplication(ApplicationTitle);
 
-    QtSoundPlayer sound;
+    EmbeddedSoundPlayer sound(std::make_unique<OpenAlDevice>());
     // Created once, in this order; all live until the program ends.
     TFGlowny mainWindow({sound, UtcMillisOfDay});
     TFWarning warning;
@@ -91,5 +114,6 @@ int main(int argc, char** argv) {
         probe = std::make_unique<StartupProbe>(mainWindow);
     }
     mainWindow.show();
+    ContinueAtStart(mainWindow, command);
     return QApplication::exec();
 }

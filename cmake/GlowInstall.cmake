@@ -2,13 +2,18 @@
 #
 # The program opens <folder of its executable>/Pomoc/index.htm, so the executable and the Pomoc
 # folder are kept together in <prefix>/lib/glowolamacz (a program's private folder, as Debian
-# keeps them); <prefix>/bin/glowolamacz is a relative symbolic link to it (the running program sees the real folder through /proc/self/exe). The
-# menu entry and the icon go to their freedesktop places under <prefix>/share.
+# keeps them); <prefix>/bin/glowolamacz (<prefix>/games in the Debian package: GLOW_LINK_DIR) is a
+# relative symbolic link to it (the running program sees the real folder through
+# /proc/self/exe). The menu entry, the icons, the software-centre metadata, the board-file type
+# and the manual page go to their freedesktop and FHS places under <prefix>/share.
 
 include(GNUInstallDirs)
 
 set(GLOW_HELP_SOURCE_DIR ${PROJECT_SOURCE_DIR}/resources/Pomoc)
 set(GLOW_PROGRAM_DIR lib/glowolamacz)
+set(GLOW_LINK_DIR ${CMAKE_INSTALL_BINDIR} CACHE STRING
+    "Folder under the prefix that holds the link to the game (Debian: games)")
+set(GLOW_DESKTOP_DIR ${PROJECT_SOURCE_DIR}/resources/desktop)
 
 # glow_help_beside(<target>): copies the help pages next to the built executable, so a program
 # run from the build tree finds them too; recopied whenever a page changes.
@@ -37,16 +42,16 @@ function(glow_install_game target)
     # `cmake --install --prefix` is the one they name.
     install(CODE "
         set(root \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
-        file(MAKE_DIRECTORY \"\${root}/${CMAKE_INSTALL_BINDIR}\")
-        file(RELATIVE_PATH program \"\${root}/${CMAKE_INSTALL_BINDIR}\"
+        file(MAKE_DIRECTORY \"\${root}/${GLOW_LINK_DIR}\")
+        file(RELATIVE_PATH program \"\${root}/${GLOW_LINK_DIR}\"
              \"\${root}/${GLOW_PROGRAM_DIR}/$<TARGET_FILE_NAME:${target}>\")
-        file(CREATE_LINK \"\${program}\" \"\${root}/${CMAKE_INSTALL_BINDIR}/${target}\" SYMBOLIC)
-        message(STATUS \"Installing: \${root}/${CMAKE_INSTALL_BINDIR}/${target}\")
+        file(CREATE_LINK \"\${program}\" \"\${root}/${GLOW_LINK_DIR}/${target}\" SYMBOLIC)
+        message(STATUS \"Installing: \${root}/${GLOW_LINK_DIR}/${target}\")
         list(APPEND CMAKE_INSTALL_MANIFEST_FILES
-             \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${target}\")
+             \"\${CMAKE_INSTALL_PREFIX}/${GLOW_LINK_DIR}/${target}\")
 
-        set(GLOW_EXEC \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${target}\")
-        configure_file(\"${PROJECT_SOURCE_DIR}/resources/desktop/glowolamacz.desktop.in\"
+        set(GLOW_EXEC \"\${CMAKE_INSTALL_PREFIX}/${GLOW_LINK_DIR}/${target}\")
+        configure_file(\"${GLOW_DESKTOP_DIR}/glowolamacz.desktop.in\"
                        \"\${root}/${CMAKE_INSTALL_DATADIR}/applications/glowolamacz.desktop\"
                        @ONLY)
         message(STATUS \"Installing: \${root}/${CMAKE_INSTALL_DATADIR}/applications/glowolamacz.desktop\")
@@ -55,8 +60,13 @@ function(glow_install_game target)
     ")
 
     foreach(size 48 256)
-        install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/glowolamacz-${size}.png
+        install(FILES ${GLOW_DESKTOP_DIR}/glowolamacz-${size}.png
                 DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
                 RENAME glowolamacz.png)
     endforeach()
+    install(FILES ${GLOW_DESKTOP_DIR}/org.example.glowolamacz.metainfo.xml
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    install(FILES ${GLOW_DESKTOP_DIR}/glowolamacz-mime.xml
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME glowolamacz.xml)
+    install(FILES ${GLOW_DESKTOP_DIR}/glowolamacz.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 endfunction()

@@ -23,6 +23,14 @@ bool SelectField(GameState& state, GameEffects& effects, int x, int y);
 // Moves the cursor to `field` (1..fieldCount) of the current row with the effects of a board
 // click on it; any other field number does nothing.
 void MoveCursorTo(GameState& state, GameEffects& effects, int field);
+// Empties the current field and shows the highlight on it; the cursor stays (the keyboard's
+// Delete).
+void ClearCurrentField(GameState& state, GameEffects& effects);
+// The keyboard's Backspace: takes back the colour before the cursor. On a filled last field
+// (where the cursor stays after the row was filled) that field is emptied; otherwise the cursor
+// moves one field left, with the effects of a board click there, and that field is emptied.
+// On the first field nothing happens.
+void ClearPreviousField(GameState& state, GameEffects& effects);
 // Checks the current row: refuses an incomplete one, scores it, wins, loses or goes on.
 void CheckRow(GameState& state, GameEffects& effects);
 // Repaints a game read from a board file row by row and puts the cursor on field 1 of the last.

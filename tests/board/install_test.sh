@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `cmake --install` into a scratch prefix (and once more with DESTDIR, as a package build does):
 # the program with its help pages beside it, the bin link that reaches it, the menu entry that
-# starts it and the icons.
+# starts it (with a board file), the icons, the software-centre metadata, the board-file type
+# and the manual page.
 # Usage: install_test.sh <build folder>
 set -euo pipefail
 
@@ -23,7 +24,7 @@ check() {  # <root on disk> <prefix the files name>
     esac
     local entry="$root/share/applications/glowolamacz.desktop"
     [ -f "$entry" ] || fail "no menu entry"
-    grep -qx "Exec=$prefix/bin/glowolamacz" "$entry" || fail "the menu entry starts $(grep Exec "$entry")"
+    grep -qx "Exec=$prefix/bin/glowolamacz %f" "$entry" || fail "the menu entry starts $(grep Exec "$entry")"
     grep -qx "Icon=glowolamacz" "$entry" || fail "the menu entry names another icon"
     grep -qx "Name=Glowolamacz 2.0" "$entry" || fail "the menu entry has another name"
     for size in 48 256; do
@@ -31,6 +32,15 @@ check() {  # <root on disk> <prefix the files name>
         [ -f "$icon" ] || fail "no ${size} px icon"
         [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "icon $icon is not ${size} px"
     done
+    grep -q '<launchable type="desktop-id">glowolamacz.desktop</launchable>' \
+        "$root/share/metainfo/org.example.glowolamacz.metainfo.xml" ||
+        fail "no metainfo naming the menu entry"
+    grep -q '<glob pattern="\*.txv"/>' "$root/share/mime/packages/glowolamacz.xml" ||
+        fail "no board-file type"
+    grep -q "^MimeType=$(sed -n 's/.*mime-type type="\([^"]*\)".*/\1/p' \
+        "$root/share/mime/packages/glowolamacz.xml");\$" "$entry" ||
+        fail "the menu entry does not open the board-file type"
+    [ -f "$root/share/man/man6/glowolamacz.6" ] || fail "no manual page"
 }
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null

@@ -62,16 +62,20 @@ screen_shows() {
     [ "$(differs_from_picture "$w" "$h" "$x" "$y" "$picture" "$px" "$py")" -lt "$limit" ]
 }
 
-# Starts the game and waits for its main window and its skin; sets X, Y, WIDTH and HEIGHT.
+# Starts the game (with the arguments given) and waits for its main window and, without
+# arguments, its skin (with a board file the caller waits for the board); sets X, Y, WIDTH and
+# HEIGHT.
 start_game() {
-    QT_QPA_PLATFORM=xcb "$game" &
+    QT_QPA_PLATFORM=xcb "$game" "$@" &
     pid=$!
     local window
     window=$(wait_for_window '^Glowolamacz 2\.0$')
     [ -n "$window" ] || fail "the main window did not appear"
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    wait_until screen_shows 200 120 $((X + 300)) $((Y + 200)) GLOWNY 300 200 50 ||
-        fail "the main window's skin was not painted"
+    if [ $# -eq 0 ]; then
+        wait_until screen_shows 200 120 $((X + 300)) $((Y + 200)) GLOWNY 300 200 50 ||
+            fail "the main window's skin was not painted"
+    fi
 }
 
 # The message box (350 x 150) when one is shown; false when none is.

@@ -261,6 +261,141 @@ TEST_F(GameFlowTest, NothingHappensOutsideAGameOrPastTheLastField) {
     EXPECT_TRUE(effects.take().empty());
 }
 
+// The keyboard's operations on row 2 of a four-field game, each from a given row and cursor.
+TEST_F(GameFlowTest, KeyboardOperationsPaintLikeTheirMouseCounterparts) {
+    startGame();
+    playWrongRows(1);
+    enum Op { Colour, MoveTo, Clear, ClearPrevious };
+    struct Case {
+        const char* name;
+        std::vector<int> colours;  // row 2 before
+        int cursor;
+        Op op;
+        int argument;
+        Calls calls;
+        std::vector<int> after;
+        int cursorAfter;
+    };
+    const Case cases[] = {
+        {"colour by number moves on",
+         {0, 0, 0, 0},
+         1,
+         Colour,
+         3,
+         {"DrawField(1,2)", "DrawPeg(3,1,2)", "DrawCursorField(2,2)"},
+         {3, 0, 0, 0},
+         2},
+        {"colour onto a filled next field",
+         {0, 4, 0, 0},
+         1,
+         Colour,
+         2,
+         {"DrawField(1,2)", "DrawPeg(2,1,2)", "DrawCursorField(2,2)", "DrawPeg(4,2,2)"},
+         {2, 4, 0, 0},
+         2},
+        {"colour on the last field stays",
+         {1, 2, 3, 0},
+         4,
+         Colour,
+         4,
+         {"DrawField(4,2)", "DrawPeg(4,4,2)"},
+         {1, 2, 3, 4},
+         4},
+        {"move right over pegs",
+         {1, 2, 0, 0},
+         1,
+         MoveTo,
+         2,
+         {"DrawField(1,2)", "DrawPeg(1,1,2)", "DrawCursorField(2,2)", "DrawPeg(2,2,2)"},
+         {1, 2, 0, 0},
+         2},
+        {"move to the last field",
+         {0, 0, 0, 0},
+         2,
+         MoveTo,
+         4,
+         {"DrawField(2,2)", "DrawCursorField(4,2)"},
+         {0, 0, 0, 0},
+         4},
+        {"no move left of the first field", {1, 0, 0, 0}, 1, MoveTo, 0, {}, {1, 0, 0, 0}, 1},
+        {"no move right of the last field", {1, 2, 3, 4}, 4, MoveTo, 5, {}, {1, 2, 3, 4}, 4},
+        {"clear keeps the cursor",
+         {1, 2, 3, 0},
+         2,
+         Clear,
+         0,
+         {"DrawCursorField(2,2)"},
+         {1, 0, 3, 0},
+         2},
+        {"clear the last field",
+         {1, 2, 3, 4},
+         4,
+         Clear,
+         0,
+         {"DrawCursorField(4,2)"},
+         {1, 2, 3, 0},
+         4},
+        {"clear previous steps back",
+         {1, 2, 3, 0},
+         3,
+         ClearPrevious,
+         0,
+         {"DrawField(3,2)", "DrawPeg(3,3,2)", "DrawCursorField(2,2)"},
+         {1, 0, 3, 0},
+         2},
+        {"clear previous on a filled last field takes its colour",
+         {1, 2, 3, 4},
+         4,
+         ClearPrevious,
+         0,
+         {"DrawCursorField(4,2)"},
+         {1, 2, 3, 0},
+         4},
+        {"clear previous on an empty last field steps back",
+         {1, 2, 3, 0},
+         4,
+         ClearPrevious,
+         0,
+         {"DrawField(4,2)", "DrawCursorField(3,2)"},
+         {1, 2, 0, 0},
+         3},
+        {"clear previous on the first field does nothing",
+         {1, 2, 0, 0},
+         1,
+         ClearPrevious,
+         0,
+         {},
+         {1, 2, 0, 0},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int f = 1; f <= 4; ++f) {
+            state.row(2)[f].colour = c.colours[static_cast<std::size_t>(f - 1)];
+        }
+        state.currentField = c.cursor;
+        switch (c.op) {
+            case Colour:
+                PlaceColourNumber(state, effects, c.argument);
+                break;
+            case MoveTo:
+                MoveCursorTo(state, effects, c.argument);
+                break;
+            case Clear:
+                ClearCurrentField(state, effects);
+                break;
+            case ClearPrevious:
+                ClearPreviousField(state, effects);
+                break;
+        }
+        EXPECT_EQ(effects.take(), c.calls);
+        EXPECT_EQ(rowColours(2), c.after);
+        EXPECT_EQ(state.currentField, c.cursorAfter);
+        EXPECT_EQ(state.currentRow, 2);
+        EXPECT_EQ(rowColours(1), (std::vector<int>{1, 2, 3, 4})) << "a checked row stays";
+    }
+}
+
 TEST_F(GameFlowTest, RestoringAGameSavedRightAfterAWrongGuess) {
     setBoard({3, 2, 1, 4}, {{1, 2, 3, 4}, {3, 3, 1, 1}, {0, 0, 0, 0}});
     state.currentField = 4;

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The program's command line: --help, --version and an optional board file to continue.
+// Read before any window exists, so the two informative options work without a display.
+
+#include <QString>
+#include <QStringList>
+
+class TFGlowny;
+
+inline constexpr const char* ProgramName = "glowolamacz";
+
+struct CommandLine {
+    // True when the program only prints `output` and ends with `exitCode`.
+    bool exitNow = false;
+    int exitCode = 0;
+    QString output;
+    bool toStderr = false;
+    // The board file to continue once the main window is up; empty for the bare start.
+    QString boardFile;
+};
+
+// `arguments` as the program received them, the program's own path first. Help and version
+// go to standard output with exit code 0; an unknown option, a value given to an option or more
+// than one file give the error and the help for standard error, with exit code 2.
+CommandLine ParseCommandLine(const QStringList& arguments, const QString& version);
+
+// Continues the command line's board file, if it names one, as soon as the message loop runs:
+// after the main window has been shown and has read the settings, as "Kontynuacja gry" would
+// at that moment (no game runs yet, so nothing is asked).
+void ContinueAtStart(TFGlowny& mainWindow, const CommandLine& command);

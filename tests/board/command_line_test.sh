@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The built program's informative options, run where no window can be opened (no display, the
+# X11 platform forced): they must print, end with the right status and never touch a display.
+# Usage: command_line_test.sh <glowolamacz>
+set -euo pipefail
+
+game=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+run() {  # <expected status> <arguments...>: runs the game, keeps its streams in out and err
+    local expected=$1 status=0
+    shift
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$game" "$@" \
+        >"$work/out" 2>"$work/err" </dev/null || status=$?
+    [ "$status" = "$expected" ] ||
+        fail "glowolamacz $* ended with $status, not $expected: $(cat "$work/err")"
+}
+
+run 0 --help
+grep -q '^Usage: glowolamacz \[options\] \[file\]' "$work/out" || fail "--help printed: $(cat "$work/out")"
+[ ! -s "$work/err" ] || fail "--help wrote to stderr: $(cat "$work/err")"
+
+run 0 --version
+[ "$(cat "$work/out")" = "Glowolamacz 2.0" ] || fail "--version printed: $(cat "$work/out")"
+[ ! -s "$work/err" ] || fail "--version wrote to stderr"
+
+run 2 --no-such-option
+grep -q "Unknown option 'no-such-option'" "$work/err" || fail "no error for a wrong option"
+grep -q '^Usage: glowolamacz' "$work/err" || fail "no help on stderr for a wrong option"
+[ ! -s "$work/out" ] || fail "a wrong option wrote to stdout"
+
+echo "command line: help, version and wrong options without a display"
