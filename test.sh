@@ -13,7 +13,7 @@ for arg in "$@"; do
     esac
 done
 
-tools/install-deps.sh
+tools/install-deps.sh --tests
 if $package; then tools/install-deps.sh --package; fi
 tools/check-format.sh
 tools/check-layers.sh

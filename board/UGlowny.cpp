@@ -12,6 +12,9 @@
 #include <QThread>
 #include <QWindow>
 
+#include <algorithm>
+#include <iterator>
+
 #include "board/UGrafika.h"
 #include "core/BoardGeometry.h"
 #include "core/GameFlow.h"
@@ -21,6 +24,7 @@
 #include "dialogs/UMenu.h"
 #include "dialogs/UUstawienia.h"
 #include "dialogs/UWarning.h"
+#include "persistence/NumbersMode.h"
 #include "persistence/UIni.h"
 #include "persistence/UZapis.h"
 #include "platform/qt/Shell.h"
@@ -74,6 +78,25 @@ constexpr int HintArmingKey = Qt::Key_K;
 constexpr int HintToggleKey = Qt::Key_P;
 constexpr Qt::KeyboardModifiers ChordModifiers =
     Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier;
+// The hint fills the row on a plain H only.
+constexpr int SuggestionKey = Qt::Key_H;
+
+// The numbers on the pegs: L ("liczby") alone switches them.
+constexpr int NumbersModeKey = Qt::Key_L;
+
+// Keys that play a running game; the digits 1..8 place colours besides these.
+enum class PlayAction { Left, Right, Home, End, Clear, ClearPrevious, Check };
+struct PlayKey {
+    int key;
+    PlayAction action;
+};
+constexpr PlayKey PlayKeys[] = {
+    {Qt::Key_Left, PlayAction::Left},    {Qt::Key_Right, PlayAction::Right},
+    {Qt::Key_Home, PlayAction::Home},    {Qt::Key_End, PlayAction::End},
+    {Qt::Key_Delete, PlayAction::Clear}, {Qt::Key_Backspace, PlayAction::ClearPrevious},
+    {Qt::Key_Return, PlayAction::Check}, {Qt::Key_Enter, PlayAction::Check},  // the keypad's
+    {Qt::Key_Space, PlayAction::Check},
+};
 
 }  // namespace
 
@@ -167,8 +190,9 @@ void TFGlowny::showEvent(QShowEvent* event) {
 void TFGlowny::FormShow() {
     const QRect available = AvailableScreenGeometry(this);
     move(CentredIn(available, size()));
-    m_pegStrip = LoadPegStrip();
     m_documentsFolder = QString::fromStdString(InitSettings(m_state.settings));
+    m_numbersMode = LoadNumbersMode();
+    m_pegStrip = LoadPegStrip(m_numbersMode);
     HidePlayPanels();
     m_state.inProgress = false;
     LPodpowiedz->hide();
@@ -428,7 +452,103 @@ void TFGlowny::FormKeyDown(const QKeyEvent& event) {
             LPodpowiedz->setText(QString::fromStdString(HiddenRowText(m_state)));
             LPodpowiedz->show();
         }
+    } else if (key == SuggestionKey && (event.modifiers() & ChordModifiers) == Qt::NoModifier) {
+        SuggestionKeyDown();
+    } else if (key == NumbersModeKey && event.modifiers() == Qt::NoModifier) {
+        ToggleNumbersMode();
+    } else {
+        PlayKeyDown(event);
     }
+}
+
+bool TFGlowny::PlayKeyDown(const QKeyEvent& event) {
+    // Keys belong to the open drop-down, and play only a running game; with Ctrl, Alt or Meta
+    // they are someone else's shortcuts.
+    const TFMenu* dropDown = FMenu();
+    if (!m_state.inProgress || (dropDown != nullptr && !dropDown->isHidden()) ||
+        (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
+        return false;
+    }
+    const int key = event.key();
+    if (key >= Qt::Key_1 && key <= Qt::Key_8) {
+        // The main row and the keypad alike; digits beyond the colours in play do nothing.
+        const int colour = key - Qt::Key_0;
+        if (colour <= m_state.settings.colourCount) {
+            PlaceColourNumber(m_state, *this, colour);
+        }
+        return true;
+    }
+    const auto* binding = std::find_if(std::begin(PlayKeys), std::end(PlayKeys),
+                                       [key](const PlayKey& k) { return k.key == key; });
+    if (binding == std::end(PlayKeys)) {
+        return false;
+    }
+    const int field = m_state.currentField;
+    switch (binding->action) {
+        case PlayAction::Left:
+            MoveCursorTo(m_state, *this, field - 1);
+            break;
+        case PlayAction::Right:
+            MoveCursorTo(m_state, *this, field + 1);
+            break;
+        case PlayAction::Home:
+            MoveCursorTo(m_state, *this, 1);
+            break;
+        case PlayAction::End:
+            MoveCursorTo(m_state, *this, m_state.settings.fieldCount);
+            break;
+        case PlayAction::Clear:
+            ClearCurrentField(m_state, *this);
+            break;
+        case PlayAction::ClearPrevious:
+            ClearPreviousField(m_state, *this);
+            break;
+        case PlayAction::Check:
+            // A held key would close the notice it opened and open it again, over and over.
+            if (!event.isAutoRepeat()) {
+                CheckRow(m_state, *this);
+            }
+            break;
+    }
+    return true;
+}
+
+// ---- numbers on the pegs ----
+
+void TFGlowny::ToggleNumbersMode() {
+    m_numbersMode = !m_numbersMode;
+    // A choice that cannot be stored still holds for this run.
+    StoreNumbersMode(m_numbersMode);
+    applyNumbersMode();
+}
+
+void TFGlowny::applyNumbersMode() {
+    m_pegStrip = LoadPegStrip(m_numbersMode);
+    if (!ImKulki->picture().isNull()) {
+        ImKulki->setPicture(LoadPaletteImage(m_state.settings.colourCount, m_numbersMode));
+    }
+    if (!ImKolory->picture().isNull()) {
+        // The board keeps no scene: every peg it shows stands in the game's rows (an emptied
+        // field holds no colour and shows none), plus the hidden row after a loss. Only the
+        // 28-pixel peg places are painted over, so highlights and markers stay as they are.
+        for (int row = 1; row <= m_state.rowCount(); ++row) {
+            DrawRowPegs(row);
+        }
+        if (m_hiddenRowRevealed) {
+            RevealHiddenRow();
+        }
+    }
+    RepaintNow();
+}
+
+void TFGlowny::SuggestionKeyDown() {
+    // Only on the board itself: not while the drop-down or a modal window is open.
+    const TFMenu* dropDown = FMenu();
+    if (QApplication::activeModalWidget() != nullptr ||
+        (dropDown != nullptr && dropDown->isVisible())) {
+        return;
+    }
+    FillSuggestedRow(m_state, *this);
 }
 
 // ---- GameEffects ----
@@ -442,7 +562,8 @@ void TFGlowny::boardChanged(const QRect& area) {
 void TFGlowny::LoadGameImages() {
     QImage board;
     QImage palette;
-    ::LoadGameImages(m_state.settings, board, palette);
+    ::LoadGameImages(m_state.settings, board, palette, m_numbersMode);
+    m_hiddenRowRevealed = false;
     ImKolory->setPicture(std::move(board));
     ImKulki->setPicture(std::move(palette));
 }
@@ -473,6 +594,7 @@ void TFGlowny::DrawMarkers(int row, int exact, int colourOnly) {
 }
 
 void TFGlowny::RevealHiddenRow() {
+    m_hiddenRowRevealed = true;
     boardChanged(::RevealHiddenRow(ImKolory->picture(), m_pegStrip, m_state));
 }
 

@@ -45,6 +45,8 @@ public:
     GameState& state() { return m_state; }
     const GameState& state() const { return m_state; }
     bool hintArmed() const { return m_hintArmed; }
+    // The pegs show their colour numbers (the L key); remembered across runs.
+    bool numbersMode() const { return m_numbersMode; }
     // The user's documents folder as the settings file last reported it (or the home folder);
     // where the file dialogs start.
     const QString& documentsFolder() const { return m_documentsFolder; }
@@ -97,6 +99,16 @@ private:
     void FormShow();
     void FormClose();
     void FormKeyDown(const QKeyEvent& event);
+    // H: the hint fills the current row of a running game.
+    void SuggestionKeyDown();
+    // The keys that play a running game, each through the core operation its mouse
+    // counterpart uses; false when `event` is not one of them.
+    bool PlayKeyDown(const QKeyEvent& event);
+    // Switches the numbers on the pegs, stores the choice and repaints at once.
+    void ToggleNumbersMode();
+    // Puts the peg strip and palette of the mode in force on the screen, and paints every peg
+    // and revealed hidden-row peg the board shows again with them.
+    void applyNumbersMode();
     void ImTloClick();
     void LListwaClick();
     void LMinimizeClick();
@@ -141,6 +153,8 @@ private:
     QImage m_pegStrip;
     TitleStripDrag m_drag{*this};
     bool m_hintArmed = false;
+    bool m_numbersMode = false;
+    bool m_hiddenRowRevealed = false;  // the board shows the hidden row of a lost game
     bool m_shownOnce = false;
     QString m_documentsFolder;
     QFileDialog* DlOpen = nullptr;

@@ -71,8 +71,8 @@ std::string BoardPictureName(int fieldCount) {
     return "kolory" + std::to_string(fieldCount);
 }
 
-std::string PalettePictureName(int colourCount) {
-    return "kulki" + std::to_string(colourCount);
+std::string PalettePictureName(int colourCount, bool numbered) {
+    return "kulki" + std::to_string(colourCount) + (numbered ? "l" : "");
 }
 
 bool LoadJpegResource(std::string_view name, QImage& bitmap) {
@@ -98,21 +98,21 @@ QImage LoadBoardImage(int fieldCount) {
     return board;
 }
 
-QImage LoadPaletteImage(int colourCount) {
+QImage LoadPaletteImage(int colourCount, bool numbered) {
     QImage palette = blankPicture(PalettePictureSize);
-    LoadJpegResource(PalettePictureName(colourCount), palette);
+    LoadJpegResource(PalettePictureName(colourCount, numbered), palette);
     return palette;
 }
 
-void LoadGameImages(const GameSettings& settings, QImage& board, QImage& palette) {
+void LoadGameImages(const GameSettings& settings, QImage& board, QImage& palette, bool numbered) {
     board = LoadBoardImage(settings.fieldCount);
-    palette = LoadPaletteImage(settings.colourCount);
+    palette = LoadPaletteImage(settings.colourCount, numbered);
 }
 
-QImage LoadPegStrip() {
+QImage LoadPegStrip(bool numbered) {
     QImage strip = blankPicture(PegStripSize);
     strip.fill(Qt::white);
-    LoadJpegResource("kulki28", strip);
+    LoadJpegResource(numbered ? "kulki28l" : "kulki28", strip);
     return strip;
 }
 

@@ -17,9 +17,10 @@ inline constexpr QSize PegStripSize{280, 28};
 inline constexpr int ExactMarkerCell = 9;        // small dark ball
 inline constexpr int ColourOnlyMarkerCell = 10;  // small pale-yellow ball
 
-// Catalogue names: "kolory<F>" is the board for F fields, "kulki<K>" the palette of K colours.
+// Catalogue names: "kolory<F>" is the board for F fields, "kulki<K>" the palette of K colours,
+// "kulki<K>l" the same with the colour numbers on the balls.
 std::string BoardPictureName(int fieldCount);
-std::string PalettePictureName(int colourCount);
+std::string PalettePictureName(int colourCount, bool numbered = false);
 
 // Decodes the embedded JPEG `name` and paints it at (0, 0) onto `bitmap`, whose size the caller
 // has set. False, leaving `bitmap` as it was, when the name is unknown or the data is not a
@@ -27,12 +28,15 @@ std::string PalettePictureName(int colourCount);
 bool LoadJpegResource(std::string_view name, QImage& bitmap);
 // A 640 x 448 board for `fieldCount` fields (black where no picture exists for that number).
 QImage LoadBoardImage(int fieldCount);
-// A 281 x 47 palette of `colourCount` colours (black where no picture exists).
-QImage LoadPaletteImage(int colourCount);
+// A 281 x 47 palette of `colourCount` colours (black where no picture exists); `numbered` puts
+// each colour's number on its ball.
+QImage LoadPaletteImage(int colourCount, bool numbered = false);
 // Both pictures for the settings in force; this also wipes everything drawn before.
-void LoadGameImages(const GameSettings& settings, QImage& board, QImage& palette);
-// The ten 28 x 28 cells: colours 1..8, then the exact and the colour-only marker.
-QImage LoadPegStrip();
+void LoadGameImages(const GameSettings& settings, QImage& board, QImage& palette,
+                    bool numbered = false);
+// The ten 28 x 28 cells: colours 1..8, then the exact and the colour-only marker; `numbered`
+// ("kulki28l") shows the colour numbers on the balls, the markers being the same.
+QImage LoadPegStrip(bool numbered = false);
 void FreePegStrip(QImage& pegStrip);
 
 // Where things go on the board (see core/BoardGeometry.h for the numbers).

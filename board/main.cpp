@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "board/CommandLine.h"
 #include "board/UGlowny.h"
@@ -15,6 +16,7 @@
 #include "dialogs/UMenu.h"
 #include "dialogs/UUstawienia.h"
 #include "dialogs/UWarning.h"
+#include "platform/OpenAlDevice.h"
 #include "platform/Time.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Sound.h"
@@ -97,7 +99,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     SetUpApplication(ApplicationTitle);
 
-    QtSoundPlayer sound;
+    EmbeddedSoundPlayer sound(std::make_unique<OpenAlDevice>());
     // Created once, in this order; all live until the program ends.
     TFGlowny mainWindow({sound, UtcMillisOfDay});
     TFWarning warning;

@@ -80,6 +80,34 @@ void MoveCursorTo(GameState& state, GameEffects& effects, int field) {
     DrawPegIfFilled(state, effects, state.currentField);
 }
 
+void ClearCurrentField(GameState& state, GameEffects& effects) {
+    const int field = state.currentField;
+    if (field < 1 || field > state.settings.fieldCount) {
+        return;
+    }
+    state.row(state.currentRow)[field].colour = 0;
+    effects.DrawCursorField(field, state.currentRow);
+}
+
+void ClearPreviousField(GameState& state, GameEffects& effects) {
+    const int field = state.currentField;
+    if (field < 1 || field > state.settings.fieldCount) {
+        return;
+    }
+    // After the last field is filled the cursor stays on it with no highlight: the colour the
+    // player would take back is that field's own, not the one before it.
+    if (field == state.settings.fieldCount && state.row(state.currentRow)[field].colour != 0) {
+        ClearCurrentField(state, effects);
+        return;
+    }
+    if (field == 1) {
+        return;
+    }
+    // Emptied first, so the board-click effects leave an empty highlighted field.
+    state.row(state.currentRow)[field - 1].colour = 0;
+    MoveCursorTo(state, effects, field - 1);
+}
+
 void CheckRow(GameState& state, GameEffects& effects) {
     if (!state.inProgress) {
         return;
@@ -148,4 +176,28 @@ void RestoreBoard(GameState& state, GameEffects& effects) {
     state.currentField = 1;
     effects.DrawCursorField(1, state.currentRow);
     DrawPegIfFilled(state, effects, 1);
+}
+
+std::vector<ScoredRow> CheckedRows(const GameState& state) {
+    // Scoring rewrites the scratch marks; the markers are worked out on a copy so asking for
+    // a hint leaves the game exactly as it was.
+    GameState scratch = state;
+    std::vector<ScoredRow> checked;
+    for (int r = 1; r < scratch.rowCount(); ++r) {
+        const int exact = CountExactMatches(scratch, r);
+        const int colourOnly = CountColourOnlyMatches(scratch, r);
+        checked.push_back({scratch.row(r), exact, colourOnly});
+    }
+    return checked;
+}
+
+void FillSuggestedRow(GameState& state, GameEffects& effects) {
+    if (!state.inProgress || state.plansza.empty()) {
+        return;
+    }
+    const PegRow suggestion = SuggestGuess(state.settings, CheckedRows(state));
+    MoveCursorTo(state, effects, 1);
+    for (int field = 1; field <= state.settings.fieldCount; ++field) {
+        PlaceColourNumber(state, effects, suggestion[field].colour);
+    }
 }

@@ -41,6 +41,10 @@ std::int32_t integerOrZero(std::string_view text) {
 
 }  // namespace
 
+std::string SettingsFolderPath() {
+    return settingsFolder();
+}
+
 const std::string& SettingsFilePath() {
     return settingsFilePath;
 }

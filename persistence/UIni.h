@@ -44,5 +44,9 @@ bool LoadSettings(GameSettings& settings);
 // settings are changed only on success.
 bool LoadSettingsFromText(std::string_view bytes, GameSettings& settings);
 
+// <AppDataFolder()>/Tervik/Zgadulator, from the folders in force now; small files of other
+// concerns live beside the settings file.
+std::string SettingsFolderPath();
+
 // The settings file's full path as InitSettings last built it (empty before).
 const std::string& SettingsFilePath();

@@ -1,23 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the game needs to build, run and test, and nothing that is
-# already there. As root it installs them; otherwise it prints the command to run and stops.
-# --package: only the tools that build and check the Debian package (./test.sh --package).
+# Installs the Debian 12 packages the game needs, and nothing that is already there. With no
+# argument: what building and running the game needs (play.sh); with --tests also what only the
+# tests need (test.sh); with --package only the tools that build and check the Debian package
+# (./test.sh --package). As root it installs them; otherwise it prints the command to run and
+# stops.
 set -euo pipefail
 
 packages=(
     # build
-    cmake ninja-build g++ clang libclang-rt-14-dev clang-format pkg-config
-    qt6-base-dev qt6-multimedia-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
-    # run
-    fonts-dejavu-core libpulse0
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev libjpeg62-turbo-dev libopenal-dev
+    # run: OpenAL loads the PulseAudio (also PipeWire's) or ALSA client library when it opens
+    # the output; Debian only recommends them
+    fonts-dejavu-core libpulse0 libasound2
     qt6-translations-l10n  # Qt's own Polish texts for the file dialogs
-    # tests: a real window under a virtual X server, driven and photographed
+)
+test_packages=(
+    # the test and benchmark builds, the fuzzers, the format check
+    libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
+    # a real window under a virtual X server, driven and photographed
     xvfb xauth xdotool x11-utils imagemagick
+    # the sound recorded from a private sound server
+    pulseaudio pulseaudio-utils sox
 )
 
-if [ "${1:-}" = --package ]; then
-    packages=(dpkg-dev debhelper fakeroot lintian appstream desktop-file-utils shared-mime-info)
-fi
+case "${1:-}" in
+    "") ;;
+    --tests) packages+=("${test_packages[@]}") ;;
+    --package) packages=(dpkg-dev debhelper fakeroot lintian appstream desktop-file-utils shared-mime-info) ;;
+    *)
+        echo "usage: $0 [--tests | --package]" >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,39 +1,39 @@
 #include "platform/qt/Sound.h"
 
-#include <QSoundEffect>
-
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
+#include "platform/Wave.h"
 #include "platform/qt/Resources.h"
 
-QtSoundPlayer::QtSoundPlayer() = default;
-QtSoundPlayer::~QtSoundPlayer() = default;
+EmbeddedSoundPlayer::EmbeddedSoundPlayer(std::unique_ptr<AudioDevice> device)
+    : m_thread(std::move(device)) {}
 
-QSoundEffect& QtSoundPlayer::effect(const std::string& lowerName) {
-    auto& slot = m_effects[lowerName];
-    if (!slot) {
-        slot = std::make_unique<QSoundEffect>();
-        slot->setSource(ResourceUrl(lowerName));
+EmbeddedSoundPlayer::~EmbeddedSoundPlayer() = default;
+
+std::shared_ptr<const PcmSound> EmbeddedSoundPlayer::sound(const std::string& lowerName) {
+    const auto found = m_sounds.find(lowerName);
+    if (found != m_sounds.end()) {
+        return found->second;
     }
-    return *slot;
+    std::shared_ptr<const PcmSound> decoded;
+    if (const auto bytes = ResourceBytes(lowerName)) {
+        if (const auto wave = ReadWave(
+                std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())))) {
+            // A copy: a compressed resource is unpacked into bytes that live only as long as
+            // `bytes`.
+            decoded = std::make_shared<const PcmSound>(
+                PcmSound{lowerName, wave->format, std::string(wave->samples)});
+        }
+    }
+    m_sounds.emplace(lowerName, decoded);
+    return decoded;
 }
 
-void QtSoundPlayer::play(std::string_view name) {
+void EmbeddedSoundPlayer::play(std::string_view name) {
     std::string lowerName(name);
     std::transform(lowerName.begin(), lowerName.end(), lowerName.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (!ResourceBytes(lowerName)) {
-        return;
-    }
-    QSoundEffect& wanted = effect(lowerName);
-    for (auto& [other, sound] : m_effects) {
-        if (sound.get() != &wanted) {
-            sound->stop();
-        }
-    }
-    // play() while the sound is still loading starts it as soon as it has loaded; a play()
-    // on a sound already playing restarts it.
-    wanted.stop();
-    wanted.play();
+    m_thread.play(sound(lowerName));
 }

@@ -1,14 +1,12 @@
 #pragma once
 // Playing the embedded sounds.
 
-#include <QObject>
-
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
-class QSoundEffect;
+#include "platform/AudioThread.h"
 
 class SoundPlayer {
 public:
@@ -19,19 +17,22 @@ public:
     virtual void play(std::string_view name) = 0;
 };
 
-// Plays through Qt Multimedia. Each sound is loaded the first time it is asked for and kept,
-// so nothing of the audio system is touched before the first sound.
-class QtSoundPlayer final : public SoundPlayer {
+// Plays the embedded WAVE sounds on an audio device of its own thread (the device is opened
+// with the first sound, not before). Each sound is read from the resources the first time it is
+// asked for and kept; a name without a resource, or with one that is not playable PCM, stays
+// silent.
+class EmbeddedSoundPlayer final : public SoundPlayer {
 public:
-    QtSoundPlayer();
-    ~QtSoundPlayer() override;
-    QtSoundPlayer(const QtSoundPlayer&) = delete;
-    QtSoundPlayer& operator=(const QtSoundPlayer&) = delete;
+    explicit EmbeddedSoundPlayer(std::unique_ptr<AudioDevice> device);
+    ~EmbeddedSoundPlayer() override;
+    EmbeddedSoundPlayer(const EmbeddedSoundPlayer&) = delete;
+    EmbeddedSoundPlayer& operator=(const EmbeddedSoundPlayer&) = delete;
 
     void play(std::string_view name) override;
 
 private:
-    QSoundEffect& effect(const std::string& lowerName);
+    std::shared_ptr<const PcmSound> sound(const std::string& lowerName);
 
-    std::map<std::string, std::unique_ptr<QSoundEffect>> m_effects;
+    std::map<std::string, std::shared_ptr<const PcmSound>> m_sounds;
+    AudioThread m_thread;
 };

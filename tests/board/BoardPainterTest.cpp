@@ -52,6 +52,7 @@ TEST_F(BoardPainterTest, PicturesComeFromTheCatalogue) {
         const QImage palette = LoadPaletteImage(n);
         EXPECT_EQ(palette.size(), QSize(281, 47));
         EXPECT_TRUE(palette == picture("kulki" + std::to_string(n)));
+        EXPECT_TRUE(LoadPaletteImage(n, true) == picture("kulki" + std::to_string(n) + "l"));
     }
     // The board follows the number of fields and the palette the number of colours.
     QImage board;
@@ -61,6 +62,11 @@ TEST_F(BoardPainterTest, PicturesComeFromTheCatalogue) {
     EXPECT_TRUE(palette == picture("kulki7"));
     EXPECT_EQ(pegStrip.size(), QSize(280, 28));
     EXPECT_TRUE(pegStrip == picture("KULKI28"));  // names are looked up in any case
+    // With the colour numbers on the balls.
+    LoadGameImages(GameSettings{5, 7, false}, board, palette, true);
+    EXPECT_TRUE(board == picture("kolory5"));
+    EXPECT_TRUE(palette == picture("kulki7l"));
+    EXPECT_TRUE(LoadPegStrip(true) == picture("kulki28l"));
 }
 
 TEST_F(BoardPainterTest, UnknownPictureLeavesTheBitmapAlone) {

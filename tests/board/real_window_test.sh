@@ -45,6 +45,42 @@ for k in 1 2 3 4 5 6; do
         fail "scoring position $k of row 1 shows no marker ($dark/$pale pixels differ)"
 done
 
+# A short game from the keyboard: a new game, six digits, Left and Delete empty field 5, Enter
+# brings the notice (closed with Z), a digit fills field 5, Enter scores the row.
+peg_at() {  # field row colour
+    screen_shows 28 28 $((X + 51 + 94 + 34 * ($1 - 1))) $((Y + 80 + 21 + 34 * ($2 - 1))) \
+        KULKI28 $((28 * ($3 - 1))) 0
+}
+no_message_box() { ! shown_message_box >/dev/null; }
+xdotool key F2
+wait_until screen_shows 32 32 $((X + 51 + 92 + 34)) $((Y + 80 + 19)) POLE 0 0 ||
+    fail "keyboard game: F2 started no new game"
+xdotool key 6 5 4 3 2 1 Left Delete
+wait_until screen_shows 32 32 $((X + 51 + 92 + 34 * 4)) $((Y + 80 + 19)) POLERED 0 0 ||
+    fail "keyboard game: field 5 is not empty and highlighted after Left, Delete"
+for field_colour in 1:6 4:3 6:1; do
+    f=${field_colour%:*}
+    c=${field_colour#*:}
+    wait_until peg_at "$f" 1 "$c" || fail "keyboard game: field $f of row 1 does not show colour $c"
+done
+xdotool key Return
+box=$(message_box)
+[ -n "$box" ] || { shoot; fail "keyboard game: Enter on an incomplete row brought no notice"; }
+xdotool key z
+wait_until no_message_box || { shoot; fail "keyboard game: Z did not close the notice"; }
+xdotool key 2 Return
+wait_until screen_shows 32 32 $((X + 51 + 92)) $((Y + 80 + 53)) POLERED 0 0 ||
+    fail "keyboard game: Enter on the full row did not open row 2"
+peg_at 5 1 2 || fail "keyboard game: field 5 of row 1 does not show colour 2"
+for k in 1 2 3 4 5 6; do
+    mx=$((X + 51 + 346 + 34 * (k - 1)))
+    my=$((Y + 80 + 21))
+    dark=$(differs_from_picture 28 28 "$mx" "$my" KULKI28 224 0)
+    pale=$(differs_from_picture 28 28 "$mx" "$my" KULKI28 252 0)
+    [ "$dark" -lt 20 ] || [ "$pale" -lt 20 ] ||
+        fail "keyboard game: scoring position $k of row 1 shows no marker ($dark/$pale pixels differ)"
+done
+
 # Close with a game running: the question box comes up; T answers Tak and the program ends.
 click $((698 + 10)) $((22 + 8))
 box=$(message_box)
@@ -52,4 +88,4 @@ box=$(message_box)
 kill -0 "$pid" 2>/dev/null || fail "the program ended without asking"
 xdotool key t
 expect_exit Tak
-echo "real window: board, pegs, markers and closing behave"
+echo "real window: board, pegs, markers, a keyboard game and closing behave"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/GameFlow.h"
+#include "core/Solver.h"
 
 namespace {
 
@@ -260,6 +261,141 @@ TEST_F(GameFlowTest, NothingHappensOutsideAGameOrPastTheLastField) {
     EXPECT_TRUE(effects.take().empty());
 }
 
+// The keyboard's operations on row 2 of a four-field game, each from a given row and cursor.
+TEST_F(GameFlowTest, KeyboardOperationsPaintLikeTheirMouseCounterparts) {
+    startGame();
+    playWrongRows(1);
+    enum Op { Colour, MoveTo, Clear, ClearPrevious };
+    struct Case {
+        const char* name;
+        std::vector<int> colours;  // row 2 before
+        int cursor;
+        Op op;
+        int argument;
+        Calls calls;
+        std::vector<int> after;
+        int cursorAfter;
+    };
+    const Case cases[] = {
+        {"colour by number moves on",
+         {0, 0, 0, 0},
+         1,
+         Colour,
+         3,
+         {"DrawField(1,2)", "DrawPeg(3,1,2)", "DrawCursorField(2,2)"},
+         {3, 0, 0, 0},
+         2},
+        {"colour onto a filled next field",
+         {0, 4, 0, 0},
+         1,
+         Colour,
+         2,
+         {"DrawField(1,2)", "DrawPeg(2,1,2)", "DrawCursorField(2,2)", "DrawPeg(4,2,2)"},
+         {2, 4, 0, 0},
+         2},
+        {"colour on the last field stays",
+         {1, 2, 3, 0},
+         4,
+         Colour,
+         4,
+         {"DrawField(4,2)", "DrawPeg(4,4,2)"},
+         {1, 2, 3, 4},
+         4},
+        {"move right over pegs",
+         {1, 2, 0, 0},
+         1,
+         MoveTo,
+         2,
+         {"DrawField(1,2)", "DrawPeg(1,1,2)", "DrawCursorField(2,2)", "DrawPeg(2,2,2)"},
+         {1, 2, 0, 0},
+         2},
+        {"move to the last field",
+         {0, 0, 0, 0},
+         2,
+         MoveTo,
+         4,
+         {"DrawField(2,2)", "DrawCursorField(4,2)"},
+         {0, 0, 0, 0},
+         4},
+        {"no move left of the first field", {1, 0, 0, 0}, 1, MoveTo, 0, {}, {1, 0, 0, 0}, 1},
+        {"no move right of the last field", {1, 2, 3, 4}, 4, MoveTo, 5, {}, {1, 2, 3, 4}, 4},
+        {"clear keeps the cursor",
+         {1, 2, 3, 0},
+         2,
+         Clear,
+         0,
+         {"DrawCursorField(2,2)"},
+         {1, 0, 3, 0},
+         2},
+        {"clear the last field",
+         {1, 2, 3, 4},
+         4,
+         Clear,
+         0,
+         {"DrawCursorField(4,2)"},
+         {1, 2, 3, 0},
+         4},
+        {"clear previous steps back",
+         {1, 2, 3, 0},
+         3,
+         ClearPrevious,
+         0,
+         {"DrawField(3,2)", "DrawPeg(3,3,2)", "DrawCursorField(2,2)"},
+         {1, 0, 3, 0},
+         2},
+        {"clear previous on a filled last field takes its colour",
+         {1, 2, 3, 4},
+         4,
+         ClearPrevious,
+         0,
+         {"DrawCursorField(4,2)"},
+         {1, 2, 3, 0},
+         4},
+        {"clear previous on an empty last field steps back",
+         {1, 2, 3, 0},
+         4,
+         ClearPrevious,
+         0,
+         {"DrawField(4,2)", "DrawCursorField(3,2)"},
+         {1, 2, 0, 0},
+         3},
+        {"clear previous on the first field does nothing",
+         {1, 2, 0, 0},
+         1,
+         ClearPrevious,
+         0,
+         {},
+         {1, 2, 0, 0},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int f = 1; f <= 4; ++f) {
+            state.row(2)[f].colour = c.colours[static_cast<std::size_t>(f - 1)];
+        }
+        state.currentField = c.cursor;
+        switch (c.op) {
+            case Colour:
+                PlaceColourNumber(state, effects, c.argument);
+                break;
+            case MoveTo:
+                MoveCursorTo(state, effects, c.argument);
+                break;
+            case Clear:
+                ClearCurrentField(state, effects);
+                break;
+            case ClearPrevious:
+                ClearPreviousField(state, effects);
+                break;
+        }
+        EXPECT_EQ(effects.take(), c.calls);
+        EXPECT_EQ(rowColours(2), c.after);
+        EXPECT_EQ(state.currentField, c.cursorAfter);
+        EXPECT_EQ(state.currentRow, 2);
+        EXPECT_EQ(rowColours(1), (std::vector<int>{1, 2, 3, 4})) << "a checked row stays";
+    }
+}
+
 TEST_F(GameFlowTest, RestoringAGameSavedRightAfterAWrongGuess) {
     setBoard({3, 2, 1, 4}, {{1, 2, 3, 4}, {3, 3, 1, 1}, {0, 0, 0, 0}});
     state.currentField = 4;
@@ -314,6 +450,66 @@ TEST_F(GameFlowTest, RestoringAGameWithColoursInTheLastRowGivesThatRowNoMarkers)
     ASSERT_GE(scored.size(), 2u);
     EXPECT_EQ(scored[0], "DrawEmptyFields(1,2)");
     EXPECT_EQ(scored[1], "DrawMarkers(1,1,3)");  // 3 1 4 2 against 3 2 1 4
+}
+
+// The hint fills the row being filled exactly as palette clicks with its colours would, from
+// the rows checked before it, whether the game was played here or continued from a file.
+TEST_F(GameFlowTest, TheHintFillsTheRowAsPaletteClicksWould) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<int>> rows;  // the last is the row being filled
+        int cursor;
+        std::vector<ScoredRow> checked;  // what the board shows for the rows before it
+    };
+    auto row = [](std::vector<int> colours) {
+        PegRow r;
+        for (std::size_t i = 0; i < colours.size(); ++i) {
+            r[static_cast<int>(i) + 1].colour = colours[i];
+        }
+        return r;
+    };
+    const Case cases[] = {
+        {"first row", {{0, 0, 0, 0}}, 1, {}},
+        {"after two rows, half filled",
+         {{1, 2, 3, 4}, {4, 3, 2, 1}, {2, 0, 1, 0}},
+         3,
+         {{row({1, 2, 3, 4}), 2, 2}, {row({4, 3, 2, 1}), 0, 4}}},
+        {"after a row with a repeat", {{1, 1, 2, 2}, {0, 0, 0, 0}}, 1, {{row({1, 1, 2, 2}), 0, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setBoard({3, 2, 1, 4}, c.rows);
+        RestoreBoard(state, effects);
+        state.inProgress = true;
+        state.currentField = c.cursor;
+        effects.take();
+        const GameState before = state;
+
+        FillSuggestedRow(state, effects);
+        const Calls hinted = effects.take();
+
+        const PegRow suggestion = SuggestGuess(state.settings, c.checked);
+        GameState byHand = before;
+        RecordingEffects handEffects;
+        MoveCursorTo(byHand, handEffects, 1);
+        for (int f = 1; f <= 4; ++f) {
+            PlaceColour(byHand, handEffects, PaletteX(4, suggestion[f].colour));
+        }
+        EXPECT_EQ(hinted, handEffects.take());
+        EXPECT_EQ(state.plansza, byHand.plansza);
+        EXPECT_EQ(state.hiddenRow, before.hiddenRow);  // markers were worked out on a copy
+        EXPECT_EQ(state.currentField, 4);
+        EXPECT_EQ(state.rowCount(), before.rowCount());
+    }
+}
+
+TEST_F(GameFlowTest, TheHintNeedsARunningGame) {
+    FillSuggestedRow(state, effects);
+    startGame();
+    state.inProgress = false;  // won or lost
+    FillSuggestedRow(state, effects);
+    EXPECT_TRUE(effects.take().empty());
+    EXPECT_EQ(rowColours(1), (std::vector<int>{0, 0, 0, 0}));
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <tuple>
 #include <vector>
 // jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
@@ -128,6 +130,8 @@ const Size Catalogue[] = {
     {"BUTZAMKNIJAKT", 88, 26}, {"GLOWNY", 743, 588},      {"BUTTONY", 135, 47},
     {"MENUPLIK", 133, 115},    {"MENUPOMOC", 133, 115},   {"USTAWIENIA", 404, 228},
     {"GRATULACJE", 404, 228},  {"KONDOLENCJE", 404, 228}, {"ABOUT", 404, 228},
+    {"KULKI4L", 281, 47},      {"KULKI5L", 281, 47},      {"KULKI6L", 281, 47},
+    {"KULKI7L", 281, 47},      {"KULKI8L", 281, 47},      {"KULKI28L", 280, 28},
 };
 
 TEST(EmbeddedPictures, EachIsBaselineJfifAtItsExactSize) {
@@ -261,22 +265,80 @@ TEST(PegStripPicture, BallsFillTheirCellsCentredOnWhite) {
     }
 }
 
-TEST(PegStripPicture, MarkersAreSmallAndCentred) {
-    const Jpeg strip = picture("KULKI28");
-    ASSERT_EQ(strip.width, 10 * Cell);
-    for (int n : {9, 10}) {
-        SCOPED_TRACE(n);
-        const Box b = inkBox(strip, n);
-        ASSERT_GE(b.right, b.left) << "marker invisible on white";
-        EXPECT_LE(b.right - b.left + 1, 16);
-        EXPECT_LE(b.bottom - b.top + 1, 16);
-        EXPECT_GE(b.right - b.left + 1, 9);
-        EXPECT_NEAR((b.left + b.right) / 2.0, 13.5, 1.5);
-        EXPECT_NEAR((b.top + b.bottom) / 2.0, 13.5, 1.5);
+TEST(PegStripPicture, MarkersAreSmallCentredAndToldApartByLightness) {
+    // The numbered strip uses the same markers: only the balls carry numbers.
+    for (const char* name : {"KULKI28", "KULKI28L"}) {
+        SCOPED_TRACE(name);
+        const Jpeg strip = picture(name);
+        ASSERT_EQ(strip.width, 10 * Cell);
+        for (int n : {9, 10}) {
+            SCOPED_TRACE(n);
+            const Box b = inkBox(strip, n);
+            ASSERT_GE(b.right, b.left) << "marker invisible on white";
+            EXPECT_LE(b.right - b.left + 1, 16);
+            EXPECT_LE(b.bottom - b.top + 1, 16);
+            EXPECT_GE(b.right - b.left + 1, 9);
+            EXPECT_NEAR((b.left + b.right) / 2.0, 13.5, 1.5);
+            EXPECT_NEAR((b.top + b.bottom) / 2.0, 13.5, 1.5);
+        }
+        // Dark exact marker, pale colour-only marker: told apart without colour vision.
+        EXPECT_LT(strip.at(8 * Cell + 14, 15).luma(), 80);
+        EXPECT_GT(strip.at(9 * Cell + 14, 15).luma(), 170);
     }
-    // Dark exact marker, pale colour-only marker.
-    EXPECT_LT(strip.at(8 * Cell + 14, 15).luma(), 80);
-    EXPECT_GT(strip.at(9 * Cell + 14, 15).luma(), 170);
+}
+
+// Pixels over the middle of a ball, where the digit sits, whose lightness differs strongly from
+// the plain ball's: the strokes of a digit that reads against the ball's own shading.
+int digitPixels(const Jpeg& numbered, const Jpeg& plain, int centreX, int centreY) {
+    int count = 0;
+    for (int y = centreY - 6; y <= centreY + 6; ++y) {
+        for (int x = centreX - 4; x <= centreX + 4; ++x) {
+            count += std::abs(numbered.at(x, y).luma() - plain.at(x, y).luma()) >= 90;
+        }
+    }
+    return count;
+}
+
+TEST(NumberedPictures, EveryBallCarriesAContrastingDigitAndKeepsItsColour) {
+    const Jpeg plain = picture("KULKI28");
+    const Jpeg strip = picture("KULKI28L");
+    ASSERT_EQ(strip.width, 10 * Cell);
+    for (int n = 1; n <= 8; ++n) {
+        SCOPED_TRACE(n);
+        const int x = (n - 1) * Cell;
+        EXPECT_GE(digitPixels(strip, plain, x + 14, 14), 30) << "digit hard to read";
+        // The same ball under the digit: its outline and its colour near the rim.
+        const Box b = inkBox(strip, n);
+        const Box p = inkBox(plain, n);
+        EXPECT_EQ(std::tie(b.left, b.top, b.right, b.bottom),
+                  std::tie(p.left, p.top, p.right, p.bottom));
+        EXPECT_LE(strip.at(x + 14, 24).distance(plain.at(x + 14, 24)), 24);
+    }
+    for (int n : {9, 10}) {
+        for (int y = 0; y < Cell; y += 3) {
+            for (int x = 0; x < Cell; x += 3) {
+                EXPECT_LE(strip.at((n - 1) * Cell + x, y).distance(plain.at((n - 1) * Cell + x, y)),
+                          12)
+                    << "marker " << n << " at " << x << "," << y;
+            }
+        }
+    }
+    for (int k = 4; k <= 8; ++k) {
+        const std::string name = numbered("KULKI", k) + "L";
+        SCOPED_TRACE(name);
+        const Jpeg palette = picture(name.c_str());
+        const Jpeg plainPalette = picture(numbered("KULKI", k).c_str());
+        ASSERT_EQ(palette.width, PaletteWidth);
+        for (int j = 1; j <= k; ++j) {
+            SCOPED_TRACE(j);
+            const int centre = PaletteZoneStart(k) + PalettePitch * (j - 1) + 15;
+            EXPECT_GE(digitPixels(palette, plainPalette, centre, 23), 30) << "digit hard to read";
+            EXPECT_LE(palette.at(centre, 33).distance(plainPalette.at(centre, 33)), 24);
+            // Between the balls the palette is the plain one.
+            const int border = PaletteZoneStart(k) + PalettePitch * j;
+            EXPECT_LE(palette.at(border, 23).distance(plainPalette.at(border, 23)), 12);
+        }
+    }
 }
 
 TEST(PegStripPicture, ColoursDifferInLightnessNotOnlyHue) {

@@ -183,7 +183,7 @@ bool writeContactSheets(const std::vector<Picture>& decoded, const QString& pref
         int scale = 1;
         if (pic.image.width() <= 42) {
             scale = 3;
-        } else if (pic.name == "KULKI28") {
+        } else if (pic.name.startsWith("KULKI28")) {  // plain and numbered
             scale = 3;
         }
         catalogue.push_back(labelled(pic.image, pic.name, scale));

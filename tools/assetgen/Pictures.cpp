@@ -104,33 +104,51 @@ QImage makeMainSkin() {
              QString::fromUtf8("Odgadnij ukryty układ kolorów w dwunastu próbach."),
              font(FontKind::Sans, 14), scheme::TextDim, true);
 
-    // Key hints on a soft plate.
+    // Key hints on a soft plate, in two columns: commands on the left, playing on the right.
     p.save();
     p.setPen(QPen(QColor(110, 140, 214, 120), 1.0));
     p.setBrush(QColor(6, 14, 38, 150));
-    p.drawRoundedRect(QRectF(211.5, 392.5, 320, 86), 10, 10);
+    p.drawRoundedRect(QRectF(101.5, 384.5, 540, 128), 10, 10);
     p.restore();
-    const QFont keyFont = font(FontKind::SansBold, 14);
-    const QFont hintFont = font(FontKind::Sans, 14);
     const struct {
         const char* key;
         const char* text;
         bool accent;
-    } hints[] = {
-        {"F2", "nowa gra", true},
-        {"F1", "pomoc", false},
-        {"USTAWIENIA", "pola i kolory", false},
+    } columns[2][5] = {
+        {
+            {"F2", "nowa gra", true},
+            {"F1", "pomoc", false},
+            {"USTAWIENIA", "pola i kolory", false},
+            {"H", "podpowiedź", false},
+            {"L", "liczby na kulkach", false},
+        },
+        {
+            {"1–8", "kolory", true},
+            {"Enter, spacja", "sprawdź", true},
+            {"← → Home End", "kursor", false},
+            {"Delete", "wyczyść pole", false},
+            {"Backspace", "cofnij kolor", false},
+        },
     };
-    double y = 398;
-    for (const auto& h : hints) {
-        drawText(p, QRectF(221, y, 128, 24), Qt::AlignRight | Qt::AlignVCenter,
-                 QString::fromUtf8(h.key), keyFont, h.accent ? scheme::Yellow : scheme::Text, true);
-        drawText(p, QRectF(356, y, 20, 24), Qt::AlignCenter, QString::fromUtf8("—"), hintFont,
-                 scheme::TextDim);
-        drawText(p, QRectF(383, y, 150, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                 QString::fromUtf8(h.text), hintFont, h.accent ? scheme::Yellow : scheme::Text,
-                 true);
-        y += 25;
+    const double keyLeft[2] = {111, 371};
+    constexpr double KeyWidth = 104;
+    constexpr double TextWidth = 132;
+    const QFont hintFont = font(FontKind::Sans, 13);
+    for (int c = 0; c < 2; ++c) {
+        double y = 390;
+        for (const auto& h : columns[c]) {
+            const QString key = QString::fromUtf8(h.key);
+            const QString text = QString::fromUtf8(h.text);
+            const QColor colour = h.accent ? scheme::Yellow : scheme::Text;
+            drawText(p, QRectF(keyLeft[c], y, KeyWidth, 23), Qt::AlignRight | Qt::AlignVCenter, key,
+                     fittedFont(FontKind::SansBold, 13, key, KeyWidth), colour, true);
+            drawText(p, QRectF(keyLeft[c] + KeyWidth + 4, y, 16, 23), Qt::AlignCenter,
+                     QString::fromUtf8("—"), hintFont, scheme::TextDim);
+            drawText(p, QRectF(keyLeft[c] + KeyWidth + 24, y, TextWidth, 23),
+                     Qt::AlignLeft | Qt::AlignVCenter, text,
+                     fittedFont(FontKind::Sans, 13, text, TextWidth), colour, true);
+            y += 23.5;
+        }
     }
 
     // Bottom bar under the board, behind the palette and the check button.
@@ -229,7 +247,43 @@ QImage makeBoard(int fieldCount) {
 
 // --- palette and pegs -----------------------------------------------------------------------
 
-QImage makePegStrip() {
+// WCAG relative luminance (0 black .. 1 white).
+double luminance(const QColor& c) {
+    auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+}
+
+// The colour number on a ball, for players who do not tell the colours apart: a bold digit in
+// whichever of near-black and white contrasts more with the ball, ringed by a halo of the
+// other, so it reads on the ball's light and dark sides alike.
+void drawPegNumber(QPainter& p, QPointF centre, int n) {
+    const QColor dark(16, 16, 20);
+    const QColor light(255, 255, 255);
+    const double body = luminance(pegColour(n));
+    const bool darkInk =
+        (body + 0.05) / (luminance(dark) + 0.05) > (luminance(light) + 0.05) / (body + 0.05);
+    const QFont digitFont = font(FontKind::SansBold, 17);
+    QPainterPath digit;
+    const QString text = QString::number(n);
+    const QFontMetricsF metrics(digitFont);
+    const QRectF bounds = metrics.tightBoundingRect(text);
+    digit.addText(centre - bounds.center(), digitFont, text);
+    p.save();
+    smooth(p);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(darkInk ? QColor(255, 255, 255, 200) : QColor(0, 0, 0, 190), 3.2, Qt::SolidLine,
+                  Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(digit);
+    p.setPen(Qt::NoPen);
+    p.setBrush(darkInk ? dark : light);
+    p.drawPath(digit);
+    p.restore();
+}
+
+QImage makePegStrip(bool numbered) {
     QImage img = blank(10 * Cell, Cell, Qt::white);
     QPainter p(&img);
     smooth(p);
@@ -239,6 +293,9 @@ QImage makePegStrip() {
         p.setClipRect(cell);
         if (n <= 8) {
             drawBall(p, QPointF(cell.left() + 14, 14), BallRadius, pegColour(n));
+            if (numbered) {
+                drawPegNumber(p, QPointF(cell.left() + 14, 14), n);
+            }
         } else {
             // Markers land one pixel right of a field's edge: centring them half a pixel to
             // the right keeps them centred both in the cell and in the field.
@@ -250,7 +307,7 @@ QImage makePegStrip() {
     return img;
 }
 
-QImage makePalette(int colourCount, const QImage& skin) {
+QImage makePalette(int colourCount, const QImage& skin, bool numbered) {
     QImage img = crop(skin, PalettePanel);
     QPainter p(&img);
     smooth(p);
@@ -263,7 +320,11 @@ QImage makePalette(int colourCount, const QImage& skin) {
     p.setPen(QPen(scheme::Frame, 1.0));
     p.drawRoundedRect(tray, 12, 12);
     for (int j = 1; j <= colourCount; ++j) {
-        drawBall(p, QPointF(zoneStart + PalettePitch * (j - 1) + 15, 23), BallRadius, pegColour(j));
+        const QPointF centre(zoneStart + PalettePitch * (j - 1) + 15, 23);
+        drawBall(p, centre, BallRadius, pegColour(j));
+        if (numbered) {
+            drawPegNumber(p, centre, j);
+        }
     }
     return img;
 }
@@ -611,9 +672,9 @@ std::vector<Picture> makePictures() {
         out.push_back({QString("KOLORY%1").arg(f), makeBoard(f)});
     }
     for (int k = 4; k <= 8; ++k) {
-        out.push_back({QString("KULKI%1").arg(k), makePalette(k, skin)});
+        out.push_back({QString("KULKI%1").arg(k), makePalette(k, skin, false)});
     }
-    out.push_back({"KULKI28", makePegStrip()});
+    out.push_back({"KULKI28", makePegStrip(false)});
     out.push_back({"POLE", makeField(false)});
     out.push_back({"POLERED", makeField(true)});
     out.push_back({"OKNOWARNING", box});
@@ -640,6 +701,11 @@ std::vector<Picture> makePictures() {
     out.push_back({"GRATULACJE", makeEndScreen(true)});
     out.push_back({"KONDOLENCJE", makeEndScreen(false)});
     out.push_back({"ABOUT", makeAbout()});
+    // The numbers mode: the same balls with their colour numbers.
+    for (int k = 4; k <= 8; ++k) {
+        out.push_back({QString("KULKI%1L").arg(k), makePalette(k, skin, true)});
+    }
+    out.push_back({"KULKI28L", makePegStrip(true)});
     return out;
 }
 
@@ -707,7 +773,8 @@ QImage composeGame(const std::vector<Picture>& pictures, const GameView& view) {
     const int fieldCount = view.fieldCount;
     QImage window = findPicture(pictures, "GLOWNY").copy();
     QImage board = findPicture(pictures, QString("KOLORY%1").arg(fieldCount)).copy();
-    const QImage pegs = findPicture(pictures, "KULKI28");
+    const QString suffix = view.numbered ? "L" : "";
+    const QImage pegs = findPicture(pictures, "KULKI28" + suffix);
     const QImage field = findPicture(pictures, "POLE");
     const QImage cursor = findPicture(pictures, "POLERED");
     {
@@ -753,7 +820,7 @@ QImage composeGame(const std::vector<Picture>& pictures, const GameView& view) {
     QPainter p(&window);
     p.drawImage(BoardPanel.topLeft(), board);
     p.drawImage(PalettePanel.topLeft(),
-                findPicture(pictures, QString("KULKI%1").arg(view.colourCount)));
+                findPicture(pictures, QString("KULKI%1").arg(view.colourCount) + suffix));
     p.drawImage(CheckPanel.topLeft(), findPicture(pictures, "BUTTONY"));
     return window;
 }

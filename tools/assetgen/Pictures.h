@@ -17,7 +17,7 @@ struct Picture {
 };
 
 // All embedded pictures, in catalogue order: board, palettes, peg strip, fields, message box,
-// then the window pictures.
+// the window pictures, then the numbered palettes and peg strip.
 std::vector<Picture> makePictures();
 
 // The picture called name from a list made by makePictures (a null image when absent).
@@ -32,6 +32,7 @@ struct GameView {
     std::vector<int> current;               // the row being filled; empty when none
     int cursor = 0;                         // highlighted field of the current row, 0 none
     bool revealed = false;                  // a lost game: the hidden row on row 12
+    bool numbered = false;                  // the pegs show their colour numbers
 };
 
 // A plausible game of the given shape, the same for the same seed.

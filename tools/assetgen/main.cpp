@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
         decoded.push_back({pic.name, QImage::fromData(jpeg, "JPG")});
     }
 
-    // Pictures of the help pages: a game in progress and a close look at scored rows.
+    // Pictures of the help pages: a game in progress and a close look at scored rows, plain and
+    // with the colour numbers on the pegs.
     const QImage game = composeGame(decoded, randomGameView(6, 6, 5, false, 21));
     GameView example;
     example.fieldCount = 5;
@@ -75,9 +76,13 @@ int main(int argc, char** argv) {
     example.checked = {{1, 2, 3, 4, 5}, {2, 1, 4, 3, 6}, {2, 4, 6, 1, 3}};
     example.current = {2, 4, 1, 0, 0};
     example.cursor = 4;
-    const QImage rows = composeGame(decoded, example).copy(QRect(51 + 70, 80, 530, 156));
+    const QRect rowsArea(51 + 70, 80, 530, 156);
+    const QImage rows = composeGame(decoded, example).copy(rowsArea);
+    example.numbered = true;
+    const QImage numberedRows = composeGame(decoded, example).copy(rowsArea);
     if (!writeFile(root.filePath("Pomoc/okno.jpg"), encodeJpeg(game)) ||
-        !writeFile(root.filePath("Pomoc/przyklad.jpg"), encodeJpeg(rows))) {
+        !writeFile(root.filePath("Pomoc/przyklad.jpg"), encodeJpeg(rows)) ||
+        !writeFile(root.filePath("Pomoc/liczby.jpg"), encodeJpeg(numberedRows))) {
         return 1;
     }
 

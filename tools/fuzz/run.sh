@@ -9,7 +9,7 @@ cd "$(dirname "$0")/../.."
 seconds=${1:-20}
 build=build/fuzz/tools/fuzz
 artifacts=build/fuzz/artifacts
-targets=(xml decrypt board settings)
+targets=(xml decrypt board settings wave)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/glow-fuzz-XXXXXX")
 trap 'rm -rf "$work"' EXIT

@@ -1,0 +1,152 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/OpenAlDevice.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <bit>
+#include <climits>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+// The samples as two channels (a mono sound on both sides, as the speakers of a desktop play
+// it), 16-bit ones in the machine's byte order as OpenAL wants them (WAVE's are little-endian).
+std::string stereoSamples(const PcmSound& sound) {
+    const auto sampleBytes = static_cast<std::size_t>(sound.format.bitsPerSample / 8);
+    std::string out;
+    if (sound.format.channels == 2) {
+        out = sound.samples;
+    } else {
+        out.reserve(sound.samples.size() * 2);
+        for (std::size_t at = 0; at + sampleBytes <= sound.samples.size(); at += sampleBytes) {
+            const std::string_view sample(sound.samples.data() + at, sampleBytes);
+            out += sample;
+            out += sample;
+        }
+    }
+    if constexpr (std::endian::native == std::endian::big) {
+        if (sampleBytes == 2) {
+            for (std::size_t i = 0; i + 1 < out.size(); i += 2) {
+                std::swap(out[i], out[i + 1]);
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+OpenAlDevice::~OpenAlDevice() {
+    close();
+}
+
+bool OpenAlDevice::open() {
+    if (m_device) {
+        return true;
+    }
+    m_device = alcOpenDevice(nullptr);
+    if (!m_device) {
+        return false;
+    }
+    m_context = alcCreateContext(m_device, nullptr);
+    if (!m_context || !alcMakeContextCurrent(m_context)) {
+        close();
+        return false;
+    }
+    alGetError();
+    alGenSources(1, &m_source);
+    if (alGetError() != AL_NO_ERROR) {
+        m_source = 0;
+        close();
+        return false;
+    }
+    // Played at the listener, as a plain (not positioned) sound.
+    alSourcei(m_source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(m_source, AL_POSITION, 0.0F, 0.0F, 0.0F);
+    // Left and right straight to the left and right speakers at full level: panned as a sound
+    // source, even a centred one comes out about 4.5 dB quieter on each side.
+    if (alIsExtensionPresent("AL_SOFT_direct_channels")) {
+        alSourcei(m_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    }
+    return true;
+}
+
+unsigned OpenAlDevice::buffer(const PcmSound& sound) {
+    const auto found = m_buffers.find(sound.name);
+    if (found != m_buffers.end()) {
+        return found->second;
+    }
+    ALuint id = 0;
+    const std::string samples =
+        sound.format.frameBytes() > 0 ? stereoSamples(sound) : std::string();
+    if (!samples.empty() && samples.size() <= INT_MAX) {
+        alGetError();
+        alGenBuffers(1, &id);
+        if (alGetError() == AL_NO_ERROR) {
+            alBufferData(
+                id, sound.format.bitsPerSample == 8 ? AL_FORMAT_STEREO8 : AL_FORMAT_STEREO16,
+                samples.data(), static_cast<ALsizei>(samples.size()), sound.format.sampleRate);
+            if (alGetError() != AL_NO_ERROR) {
+                alDeleteBuffers(1, &id);
+                id = 0;
+            }
+        } else {
+            id = 0;
+        }
+    }
+    m_buffers.emplace(sound.name, id);
+    return id;
+}
+
+bool OpenAlDevice::play(const PcmSound& sound) {
+    if (!m_device) {
+        return false;
+    }
+    if (alcIsExtensionPresent(m_device, "ALC_EXT_disconnect")) {
+        ALCint connected = ALC_TRUE;
+        alcGetIntegerv(m_device, ALC_CONNECTED, 1, &connected);
+        if (!connected) {
+            return false;
+        }
+    }
+    const ALuint id = buffer(sound);
+    // A buffer can only be swapped on a stopped source; stopping also ends the sound that a new
+    // one replaces.
+    alSourceStop(m_source);
+    if (id == 0) {
+        return true;
+    }
+    alSourcei(m_source, AL_BUFFER, static_cast<ALint>(id));
+    alSourcePlay(m_source);
+    return true;
+}
+
+void OpenAlDevice::close() {
+    if (m_context) {
+        if (m_source != 0) {
+            alSourceStop(m_source);
+            alSourcei(m_source, AL_BUFFER, 0);
+            alDeleteSources(1, &m_source);
+            m_source = 0;
+        }
+        for (auto& [name, id] : m_buffers) {
+            if (id != 0) {
+                alDeleteBuffers(1, &id);
+            }
+        }
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(m_context);
+        m_context = nullptr;
+    }
+    m_buffers.clear();
+    if (m_device) {
+        alcCloseDevice(m_device);
+        m_device = nullptr;
+    }
+}

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The system's default audio output through OpenAL (OpenAL Soft reaches PipeWire, PulseAudio or
+// ALSA by itself).
+
+#include <AL/alc.h>
+
+#include <map>
+#include <string>
+
+#include "platform/AudioThread.h"
+
+// One playing sound at a time, on one OpenAL source; each sound is uploaded once, the first time
+// it plays, and kept until the device closes.
+class OpenAlDevice final : public AudioDevice {
+public:
+    OpenAlDevice() = default;
+    ~OpenAlDevice() override;
+    OpenAlDevice(const OpenAlDevice&) = delete;
+    OpenAlDevice& operator=(const OpenAlDevice&) = delete;
+
+    bool open() override;
+    bool play(const PcmSound& sound) override;
+    void close() override;
+
+private:
+    // The buffer holding `sound`; 0 when it could not be made (it is not tried again).
+    unsigned buffer(const PcmSound& sound);
+
+    ALCdevice* m_device = nullptr;
+    ALCcontext* m_context = nullptr;
+    unsigned m_source = 0;
+    std::map<std::string, unsigned> m_buffers;
+};

@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/AudioThread.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/FakeAudioDevice.h"
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+TEST(AudioThread, OpensTheDeviceWithTheFirstSoundAndClosesItAtTheEnd) {
+    auto log = std::make_shared<FakeAudioLog>();
+    { AudioThread thread(std::make_unique<FakeAudioDevice>(log)); }
+    EXPECT_EQ(log->events(), Events{"destroyed"}) << "a program that plays nothing opens nothing";
+
+    log = std::make_shared<FakeAudioLog>();
+    {
+        AudioThread thread(std::make_unique<FakeAudioDevice>(log));
+        EXPECT_TRUE(log->events().empty());
+        thread.play(testSound("a"));
+        EXPECT_EQ(log->waitFor(2), (Events{"open", "play a"}));
+        thread.play(testSound("b"));
+        EXPECT_EQ(log->waitFor(3), (Events{"open", "play a", "play b"}));
+    }
+    EXPECT_EQ(log->events(), (Events{"open", "play a", "play b", "close", "destroyed"}));
+}
+
+TEST(AudioThread, TheNewestSoundReplacesOneNotYetStarted) {
+    auto log = std::make_shared<FakeAudioLog>();
+    log->holdOpen();
+    {
+        AudioThread thread(std::make_unique<FakeAudioDevice>(log));
+        thread.play(testSound("a"));
+        log->waitFor(1);  // the thread is opening the device
+        thread.play(testSound("b"));
+        thread.play(testSound("c"));
+        log->release();
+        EXPECT_EQ(log->waitFor(3), (Events{"open", "play a", "play c"}));
+    }
+    EXPECT_EQ(log->events(), (Events{"open", "play a", "play c", "close", "destroyed"}));
+}
+
+TEST(AudioThread, WithoutAnOutputSoundsAreDroppedAndNothingIsClosed) {
+    auto log = std::make_shared<FakeAudioLog>();
+    log->hasOutput = false;
+    {
+        AudioThread thread(std::make_unique<FakeAudioDevice>(log));
+        thread.play(testSound("a"));
+        log->waitFor(1);
+        thread.play(testSound("b"));
+        thread.play(nullptr);
+    }
+    EXPECT_EQ(log->events(), (Events{"open", "destroyed"}));
+}
+
+TEST(AudioThread, ALostOutputIsOpenedAgainForTheSound) {
+    auto log = std::make_shared<FakeAudioLog>();
+    log->playsBeforeLoss = 1;
+    {
+        AudioThread thread(std::make_unique<FakeAudioDevice>(log));
+        thread.play(testSound("a"));
+        log->waitFor(2);
+        thread.play(testSound("b"));
+        EXPECT_EQ(log->waitFor(6), (Events{"open", "play a", "lost", "close", "open", "play b"}));
+    }
+}
+
+TEST(AudioThread, AHungAudioServerHoldsUpNeitherPlayNorTheEnd) {
+    auto log = std::make_shared<FakeAudioLog>();
+    log->holdOpen();
+    auto thread = std::make_unique<AudioThread>(std::make_unique<FakeAudioDevice>(log));
+    thread->play(testSound("a"));
+    log->waitFor(1);
+    thread->play(testSound("b"));  // must not wait for the device
+    auto ending = std::async(std::launch::async, [&] { thread.reset(); });
+    const bool ended = ending.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    log->release();  // lets the thread left behind finish either way
+    ending.wait();
+    EXPECT_TRUE(ended) << "the destructor waited for a device that never opened";
+    // The thread left behind still tidies up once the server answers.
+    EXPECT_EQ(log->waitFor(4), (Events{"open", "play a", "close", "destroyed"}));
+}
+
+}  // namespace
