@@ -11,6 +11,27 @@ namespace {
 
 constexpr int UsageExitCode = 2;
 
+// Qt's own window-system options, which QApplication takes out of the command line after this
+// parser has seen it: accepted here so they keep working, and left out of the help.
+constexpr const char* QtOptionsWithValue[] = {
+    "platform",        "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+    "display",         "geometry",           "style",         "stylesheet"};
+constexpr const char* QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+void AcceptQtOptions(QCommandLineParser& parser) {
+    for (const char* name : QtOptionsWithValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : QtFlags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
 QString HelpOf(const QCommandLineParser& parser) {
     // The parser names the program by the path it was started with (or by a placeholder before
     // the application object exists); the help names it as the manual page and the menu do.
@@ -35,6 +56,10 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
                                            QStringLiteral("Show the version and exit."));
     parser.addOption(help);
     parser.addOption(versionOption);
+    // Qt's options are single words after one dash ("-platform xcb"), so every single-dash
+    // word is read as one option, not as a run of one-letter options.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    AcceptQtOptions(parser);
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("A board file (.txv) to continue at start."),
                                  QStringLiteral("[file]"));

@@ -425,6 +425,8 @@ private:
         return costAfter(choose(set), set);
     }
 
+    // The pool is in ascending code order, so a possible row that puts every row of the set in
+    // a part of its own cannot be beaten by any row after it.
     Row choose(std::span<const Row> set) const {
         Rank best;
         bool first = true;
@@ -433,6 +435,9 @@ private:
             if (first || IsBetter(rank, best, true)) {
                 best = rank;
                 first = false;
+                if (best.possible && static_cast<std::size_t>(best.parts) == set.size()) {
+                    break;
+                }
             }
         }
         return MakeRow(best.code, m_score.fieldCount());
@@ -457,8 +462,8 @@ RowCode OpeningRow(const GameSettings& settings) {
     return ComputeOpeningRow(settings);
 }
 
-// The candidate pool: every row on small boards; otherwise a sample of the possible rows and a
-// fixed spread of other rows.
+// The candidate pool, in ascending code order: every row on small boards; otherwise a sample of
+// the possible rows and a fixed spread of other rows.
 std::vector<Row> CandidatePool(const Board& board, std::span<const Row> evaluation) {
     std::vector<Row> pool;
     const std::uint64_t all = board.allRowCount();
@@ -489,6 +494,7 @@ std::vector<Row> CandidatePool(const Board& board, std::span<const Row> evaluati
         }
         pool.push_back(MakeRow(code, board.fieldCount));
     }
+    std::sort(pool.begin(), pool.end(), [](const Row& a, const Row& b) { return a.code < b.code; });
     return pool;
 }
 

@@ -44,8 +44,8 @@ echo "lintian: $(grep -c '^E:' "$out/lintian.txt" || true) errors," \
 
 root=$out/root
 dpkg-deb -x "$deb" "$root"
-appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.glowolamacz.metainfo.xml" ||
-    fail "the metainfo does not validate"
+# The whole installed tree: the metainfo with the menu entry and icons it refers to.
+appstreamcli validate-tree --no-net "$root" || fail "the metainfo does not validate"
 desktop-file-validate "$root/usr/share/applications/glowolamacz.desktop" ||
     fail "the menu entry does not validate"
 echo "desktop entry: valid"

@@ -14,10 +14,6 @@ QString ResourcePath(std::string_view name) {
     return QStringLiteral(":/glow/") + LowerName(name);
 }
 
-QUrl ResourceUrl(std::string_view name) {
-    return QUrl(QStringLiteral("qrc:/glow/") + LowerName(name));
-}
-
 std::optional<QByteArray> ResourceBytes(std::string_view name) {
     const QResource resource(ResourcePath(name));
     if (!resource.isValid() || resource.size() <= 0) {

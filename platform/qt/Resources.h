@@ -4,15 +4,12 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QUrl>
 
 #include <optional>
 #include <string_view>
 
 // ":/glow/" followed by the lower-cased name.
 QString ResourcePath(std::string_view name);
-// "qrc:/glow/" followed by the lower-cased name (for APIs that take a URL, like sound effects).
-QUrl ResourceUrl(std::string_view name);
 // The raw bytes of the resource; nothing when no resource has that name. Uncompressed resources
 // are not copied: the bytes point into the program image.
 std::optional<QByteArray> ResourceBytes(std::string_view name);

@@ -38,13 +38,14 @@ pactl info >/dev/null 2>&1 || { cat "$work/pulseaudio.log" >&2; fail "no sound s
 start_game
 
 # One recording for the whole run; each step is measured between the recording's sizes before
-# and after it. The null sink hands its sound on about 0.6 s late, so every step waits 2.5 s.
+# and after it. The null sink hands its sound on late (about 0.6 s), so each step waits for its
+# sound to come and then for 0.3 s of silence after it.
 recording=$work/monitor.raw
 parec --latency-msec=20 --raw --format=s16le --rate=44100 --channels=2 -d glow.monitor \
     >"$recording" &
 recorder=$!
-sleep 1
-mark() { stat -c %s "$recording"; }
+frame=4
+mark() { echo $(($(stat -c %s "$recording") / frame * frame)); }
 # Largest amplitude (0 to 1) in the recording between two sizes.
 peak() {
     dd if="$recording" iflag=skip_bytes,count_bytes skip="$1" count=$(($2 - $1)) status=none |
@@ -52,19 +53,29 @@ peak() {
         sed -n 's/^Maximum amplitude: *//p'
 }
 loud() { awk -v p="$1" -v min="$2" 'BEGIN { exit !(p >= min) }'; }
+recorded_since() { [ "$(($(mark) - $1))" -ge "$2" ]; }
+sounded_since() { loud "$(peak "$1" "$(mark)")" 0.5; }
+quiet_lately() {  # the last 0.3 s of the recording are silent
+    local now
+    now=$(mark)
+    ! loud "$(peak $((now - 44100 * frame * 3 / 10)) "$now")" 0.01
+}
 
+wait_until recorded_since 0 $((44100 * frame)) || fail "nothing recorded"
 start=$(mark)
-sleep 1.5
+wait_until recorded_since "$start" $((44100 * frame * 3 / 2)) || fail "the recording stopped"
 quiet=$(mark)
 xdotool key F2
-sleep 2.5
+wait_until sounded_since "$quiet" || fail "no new-game sound after F2"
+wait_until quiet_lately || fail "the new-game sound did not end"
 newGame=$(mark)
 # Six times colour 1: never the hidden row, which has no repeats by default.
 for _ in 1 2 3 4 5 6; do
     click $((73 + 82 + 14)) $((527 + 23))
 done
 click $((478 + 19 + 48)) $((527 + 10 + 12))
-sleep 2.5
+wait_until sounded_since "$newGame" || fail "no wrong-row sound after a checked row"
+wait_until quiet_lately || fail "the wrong-row sound did not end"
 checked=$(mark)
 
 silence=$(peak "$start" "$quiet")
@@ -73,8 +84,7 @@ row=$(peak "$newGame" "$checked")
 echo "peak amplitude: before a game $silence, after F2 $f2, after a wrong row $row"
 # The files peak at 0.59 (new game) and 0.63 (wrong row).
 loud "$silence" 0.01 && fail "sound before any game"
-loud "$f2" 0.5 || fail "no new-game sound after F2 (peak $f2)"
-loud "$row" 0.5 || fail "no wrong-row sound after a checked row (peak $row)"
+
 # Ending with the output open: close glyph, Tak; the program ends at once and cleanly.
 click $((698 + 10)) $((22 + 8))
 sleep 0.4

@@ -42,7 +42,10 @@ pid=
 
 printf '<Plansza>\r\n\t<Pz>6</Pz>\r\n</Plansza>\r\n' >"$work/zla.txv"
 start_game "$work/zla.txv"
-[ -n "$(message_box)" ] || { shoot; fail "no notice for a board file that cannot be continued"; }
+box=$(message_box)
+[ -n "$box" ] || { shoot; fail "no notice for a board file that cannot be continued"; }
+# The key goes to the box even if it comes up before the box has taken the keyboard.
+xdotool windowfocus --sync "$box"
 xdotool key z
 wait_until no_message_box || fail "the notice did not close"
 wait_until screen_shows 200 120 $((X + 300)) $((Y + 200)) GLOWNY 300 200 50 ||
