@@ -96,6 +96,6 @@ void ContinueAtStart(TFGlowny& mainWindow, const CommandLine& command) {
         return;
     }
     QTimer::singleShot(0, &mainWindow, [&mainWindow, file = command.boardFile] {
-        mainWindow.ContinueGameFromFile(file);
+        mainWindow.continueGameFromFile(file);
     });
 }

@@ -338,10 +338,10 @@ void TFGlowny::ContinueGameCommand() {
             return;
         }
     }
-    ContinueGameFromFile(file);
+    continueGameFromFile(file);
 }
 
-void TFGlowny::ContinueGameFromFile(const QString& file) {
+void TFGlowny::continueGameFromFile(const QString& file) {
     // The load is all or nothing: a file that cannot be continued leaves the running game, or
     // the empty board, exactly as it was.
     if (!LoadGame(file.toStdString(), m_state)) {
@@ -449,15 +449,15 @@ void TFGlowny::FormKeyDown(const QKeyEvent& event) {
             LPodpowiedz->show();
         }
     } else if (key == SuggestionKey && (event.modifiers() & ChordModifiers) == Qt::NoModifier) {
-        SuggestionKeyDown();
+        suggestionKeyDown();
     } else if (key == NumbersModeKey && event.modifiers() == Qt::NoModifier) {
-        ToggleNumbersMode();
+        toggleNumbersMode();
     } else {
-        PlayKeyDown(event);
+        playKeyDown(event);
     }
 }
 
-bool TFGlowny::PlayKeyDown(const QKeyEvent& event) {
+bool TFGlowny::playKeyDown(const QKeyEvent& event) {
     // Keys belong to the open drop-down, and play only a running game; with Ctrl, Alt or Meta
     // they are someone else's shortcuts.
     const TFMenu* dropDown = menu::FMenu;
@@ -511,7 +511,7 @@ bool TFGlowny::PlayKeyDown(const QKeyEvent& event) {
 
 // ---- numbers on the pegs ----
 
-void TFGlowny::ToggleNumbersMode() {
+void TFGlowny::toggleNumbersMode() {
     m_numbersMode = !m_numbersMode;
     // A choice that cannot be stored still holds for this run.
     StoreNumbersMode(m_numbersMode, m_services.folders);
@@ -537,7 +537,7 @@ void TFGlowny::applyNumbersMode() {
     RepaintNow();
 }
 
-void TFGlowny::SuggestionKeyDown() {
+void TFGlowny::suggestionKeyDown() {
     // Only on the board itself: not while the drop-down or a modal window is open.
     const TFMenu* dropDown = menu::FMenu;
     if (QApplication::activeModalWidget() != nullptr ||

@@ -56,7 +56,7 @@ public:
     void ContinueGameCommand() override;
     // Continues the game in `file` without asking (the command line's board file): the same
     // all-or-nothing load, and the same notice when the file cannot be continued.
-    void ContinueGameFromFile(const QString& file);
+    void continueGameFromFile(const QString& file);
     // Refused without a game; otherwise asks for a file and writes the game to it. A failed
     // write keeps any earlier file and says so.
     void SaveGameCommand() override;
@@ -96,12 +96,12 @@ private:
     void FormClose();
     void FormKeyDown(const QKeyEvent& event);
     // H: the hint fills the current row of a running game.
-    void SuggestionKeyDown();
+    void suggestionKeyDown();
     // The keys that play a running game, each through the core operation its mouse
     // counterpart uses; false when `event` is not one of them.
-    bool PlayKeyDown(const QKeyEvent& event);
+    bool playKeyDown(const QKeyEvent& event);
     // Switches the numbers on the pegs, stores the choice and repaints at once.
-    void ToggleNumbersMode();
+    void toggleNumbersMode();
     // Puts the peg strip and palette of the mode in force on the screen, and paints every peg
     // and revealed hidden-row peg the board shows again with them.
     void applyNumbersMode();
