@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds and runs every test: style and layer checks, the fuzzers,
 # then the whole suite twice, in the dev build and under AddressSanitizer + UBSan.
 # With --package it also builds the Debian package and checks it (a few minutes more).

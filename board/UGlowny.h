@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: owner of the one game, the board on screen, and the place where the mouse
 // and the keyboard become game moves and commands.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board painter: the catalogue of embedded pictures, and the drawing operations that build
 // the board in its picture. The board picture is the only record of what the board shows: every

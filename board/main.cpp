@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's entry point: the command line first (--help and --version need no display), then
 // the program, continuing a board file named on the command line.
 #include <QString>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where the game lives when installed, and its help pages beside it.
 #
 # The program opens <folder of its executable>/Pomoc/index.htm, so the executable and the Pomoc

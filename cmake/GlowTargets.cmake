@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Project-wide compile settings shared by every target.
 
 option(GLOW_WERROR "Treat compiler warnings as errors" OFF)

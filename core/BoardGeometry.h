@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pixel geometry of the board picture (640 x 448) and the palette strip (281 x 47), shared by
 // the game flow's hit tests and the board painter.

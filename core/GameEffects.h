@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the game flow does outside the GameState goes through this interface: painting
 // the board, the message box, the end screens, the immediate repaint, the pause and the sounds.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flow of one game, from the first row to a win or a loss. Each operation changes the
 // GameState and asks `effects` for everything else, in a fixed order.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/GameState.h"
 
 bool IsValidSettings(std::int32_t fieldCount, std::int32_t colourCount, bool repeatsAllowed) {

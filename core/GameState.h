@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The data of one game: the board parameters, the hidden row and the attempt rows.
 // There is one GameState per program; every layer reads and writes it in place.

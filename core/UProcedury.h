@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the game: the random source, drawing the hidden row, the completeness test
 // and the scoring of an attempt row.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls every skinned window is built of: pictures, transparent click areas over words
 // and glyphs painted in a picture, and the title-strip drag.

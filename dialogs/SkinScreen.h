@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three one-picture screens (win, loss, about): a frameless modal window of 404 x 228
 // filled by its picture, closed only by the hot spot over the X painted in its top right corner.

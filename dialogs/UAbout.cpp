@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/UAbout.h"
 
 namespace about {

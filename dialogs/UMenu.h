@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drop-down menu window: one small frameless window under the menu bar that shows either
 // the game menu (GRA) or the help menu (POMOC). It never includes the main window's header:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings dialog: the number of fields, the number of colours and whether colours may
 // repeat. It writes the choice into the settings in force only when it ends accepted, and asks

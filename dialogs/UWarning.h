@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's one skinned message box: a notice with a Zamknij button, or a question with Tak,
 // Nie and Anuluj. Created once at start-up; while it exists, Tab moves the focus nowhere in the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small XML component: an owned tree of elements, instructions ("<?name ...?>") and comments,
 // a writer that produces indented text with CR LF line ends, and a tolerant reader for the

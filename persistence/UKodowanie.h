@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // String encryption of stored values: 8-bit text in, Base64 text out, and back. Deterministic
 // for the cipher type in force; any failure gives the empty text, never an exception.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board file (".txv"): the running game as a small XML document, one top-level element
 // "Plansza" whose children "Pz", "IlK", "Pow", "Il", "Wz", "Pr0".."Pr<n-1>", "Last" and "Code"

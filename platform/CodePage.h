@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system's 8-bit "ANSI" code page is Windows-1250 (Polish) on every platform, so files
 // match those written on a Polish Windows system.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every C++ source must be formatted with the committed .clang-format.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The plain C++ layers must build anywhere: nothing in them may include or link Qt.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages the game needs, and nothing that is already there. With no
 # argument: what building and running the game needs (play.sh); with --tests also what only the
 # tests need (test.sh); with --package only the tools that build and check the Debian package

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the desktop icons from the emblem of the about picture: the 128 x 128 square around the
 # ring of balls, with rounded corners, at the sizes installed under share/icons/hicolor.
 # Run it after the about picture changes and commit the results (needs ImageMagick).

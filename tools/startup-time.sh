@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up cost of the game: time from starting the process to the main window's first paint,
 # and the peak resident memory by then, under a virtual X server (no window manager).
 # Usage: tools/startup-time.sh [runs] [probe]   (defaults: 11 runs, the release build's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures and sounds embedded in the program, asked for by name. Names are looked up
 // without regard to case: they are stored in lower case under ":/glow/".

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening the help pages and the home page with the desktop's default programs. The requests
 // return at once; whether a program could be found is not reported to the player.

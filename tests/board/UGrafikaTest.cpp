@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board painter: which picture each board and palette comes from, and where every field,
 // peg, marker and revealed peg lands, checked against the numbers of the board layout.
 #include <QImage>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` into a scratch prefix (and once more with DESTDIR, as a package build does):
 # the program with its help pages beside it, the bin link that reaches it, the menu entry that
 # starts it (with a board file), the icons, the software-centre metadata, the board-file type

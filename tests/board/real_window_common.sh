@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the real-window tests (sourced, not run): a scratch folder, the game process,
 # waiting for windows, clicks, screenshots and pixel comparisons. The sourcing script sets
 # `test_name` first; its own arguments are <glowolamacz> <resources/images folder>.

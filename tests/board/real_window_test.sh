@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built game in a real X server: started, driven with the mouse and keyboard like a
 # player, photographed, and closed through its own close glyph and question box.
 # Usage: real_window_test.sh <glowolamacz> <resources/images folder>   (run it under xvfb-run)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flow of a game, checked through the whole sequence of effects it asks for.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The win, loss and about screens: where they open, what they show, and that only the X hot
 // spot closes them.
 #include <QApplication>

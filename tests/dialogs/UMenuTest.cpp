@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drop-down menu window: placement, hover colours, what each item starts and when the
 // window closes.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog: what it shows, what it refuses, what it asks and what it applies.
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message box: answers to keys and clicks in both kinds of box, the selected-button
 // pictures, the text, placement and dragging, and the program-wide Tab rule.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The embedded pictures and sounds: present under their lower-case names, decodable at their
 // exact sizes, and drawn in the geometry the program paints and hit-tests at.
 

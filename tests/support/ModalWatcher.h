@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers modal windows for a test: armed before the call that opens them, it polls for the
 // active modal window and runs its steps in order, one per window that turns up. Scoped to the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test helpers: a temporary folder removed with its contents, an environment variable set for
 // one scope, and a file-size limit that cuts writes short (as a full disk would, also for root).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Catches what the program hands to the desktop (QDesktopServices::openUrl) for the schemes
 // given, for the lifetime of the catcher: the handlers are unset before it dies.

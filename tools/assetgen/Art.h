@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing helpers shared by every picture of the game: the colour scheme, the fonts, the glossy
 // balls and the pieces of window chrome (title strips, frames, buttons, glyphs).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Review sheets: every picture as the program will decode it, and the windows assembled as a
 // player sees them. Written as PNG for looking at; never committed.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Byte-exact writers for the embedded files: baseline JFIF JPEG (libjpeg-turbo, fixed settings)
 // and 16-bit mono PCM WAVE.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every picture of the game, painted at its exact size and in the geometry the program draws
 // and hit-tests at.

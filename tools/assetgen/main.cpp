@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // glow_assetgen: paints every embedded picture, synthesises the two sounds and the pictures of
 // the help pages, byte for byte the same on every run.
 //

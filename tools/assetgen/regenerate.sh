@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Rebuilds the asset generator and rewrites every picture and sound under resources/ (and the
 # pictures of the help pages). The output is the same byte for byte on every run.
 #   tools/assetgen/regenerate.sh            write resources/

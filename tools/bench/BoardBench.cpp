@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The costs of the board window as the player meets them, each with the repaint of the board
 // image: one palette click, one checked row, a new game (F2) and the repaint of a continued
 // twelve-row game. Runs on the offscreen platform.

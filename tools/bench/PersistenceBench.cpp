@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The persistence layer's costs: one string encryption or decryption (a board file needs a few
 // dozen), saving and continuing a full encrypted game, and parsing large XML documents.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Continuing a game from any bytes: a load either leaves the game untouched or gives a game that
 // can be played and saved, and that comes back the same from its own file.
 #include <cstddef>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decryption of any text, and encryption of any text coming back unchanged.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading settings from any bytes: either the settings stay as they were, or they are valid.
 #include <cstddef>
 #include <cstdint>

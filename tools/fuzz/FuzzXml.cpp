@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The XML reader on any bytes, then the writer on whatever it built.
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target of the fuzz build for SECONDS seconds each, starting from a copy of its
 # committed seed corpus (the committed files are never changed). Prints the executions per target
 # and exits non-zero when any target finds a crash, a leak or a timeout. Inputs that failed are

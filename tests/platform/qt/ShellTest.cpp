@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help file and the home page are handed to the desktop's default programs.
 #include <QCoreApplication>
 #include <QDir>
