@@ -25,6 +25,21 @@ wait_until screen_shows 32 32 $((X + 51 + 92)) $((Y + 80 + 19)) POLERED 0 0 ||
 for c in 1 2 3 4 5 6; do
     click $((73 + 82 + 30 * (c - 1) + 14)) $((527 + 23))
 done
+
+# Fails unless every scoring position of row 1 holds a dark or a pale marker; $1 prefixes the
+# failure message.
+row1_scored() {
+    local k mx my dark pale
+    for k in 1 2 3 4 5 6; do
+        mx=$((X + 51 + 346 + 34 * (k - 1)))
+        my=$((Y + 80 + 21))
+        dark=$(differs_from_picture 28 28 "$mx" "$my" KULKI28 224 0)
+        pale=$(differs_from_picture 28 28 "$mx" "$my" KULKI28 252 0)
+        [ "$dark" -lt 20 ] || [ "$pale" -lt 20 ] ||
+            fail "${1}scoring position $k of row 1 shows no marker ($dark/$pale pixels differ)"
+    done
+}
+
 # Field c of row 1 shows colour c.
 peg_shown() {
     screen_shows 28 28 $((X + 51 + 94 + 34 * ($1 - 1))) $((Y + 80 + 21)) KULKI28 $((28 * ($1 - 1))) 0
@@ -38,14 +53,7 @@ click $((478 + 19 + 48)) $((527 + 10 + 12))
 wait_until screen_shows 32 32 $((X + 51 + 92)) $((Y + 80 + 53)) POLERED 0 0 ||
     fail "row 2 did not become current"
 shoot
-for k in 1 2 3 4 5 6; do
-    mx=$((X + 51 + 346 + 34 * (k - 1)))
-    my=$((Y + 80 + 21))
-    dark=$(differs_from_picture 28 28 "$mx" "$my" KULKI28 224 0)
-    pale=$(differs_from_picture 28 28 "$mx" "$my" KULKI28 252 0)
-    [ "$dark" -lt 20 ] || [ "$pale" -lt 20 ] ||
-        fail "scoring position $k of row 1 shows no marker ($dark/$pale pixels differ)"
-done
+row1_scored ""
 
 # A short game from the keyboard: a new game, six digits, Left and Delete empty field 5, Enter
 # brings the notice (closed with Z), a digit fills field 5, Enter scores the row.
@@ -74,14 +82,7 @@ xdotool key 2 Return
 wait_until screen_shows 32 32 $((X + 51 + 92)) $((Y + 80 + 53)) POLERED 0 0 ||
     fail "keyboard game: Enter on the full row did not open row 2"
 peg_at 5 1 2 || fail "keyboard game: field 5 of row 1 does not show colour 2"
-for k in 1 2 3 4 5 6; do
-    mx=$((X + 51 + 346 + 34 * (k - 1)))
-    my=$((Y + 80 + 21))
-    dark=$(differs_from_picture 28 28 "$mx" "$my" KULKI28 224 0)
-    pale=$(differs_from_picture 28 28 "$mx" "$my" KULKI28 252 0)
-    [ "$dark" -lt 20 ] || [ "$pale" -lt 20 ] ||
-        fail "keyboard game: scoring position $k of row 1 shows no marker ($dark/$pale pixels differ)"
-done
+row1_scored "keyboard game: "
 
 # Close with a game running: the question box comes up; T answers Tak and the program ends.
 click $((698 + 10)) $((22 + 8))
