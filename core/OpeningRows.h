@@ -1,13 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Glowolamacz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The solver's first row for each setting, worked out once by computeOpeningRow and committed;
+// The solver's first row for each setting, worked out once by ComputeOpeningRow and committed;
 // `solver_openings > core/OpeningRows.cpp` (tools/solver) writes the table again.
 
-#include <optional>
+#include <span>
+#include <string_view>
 
-#include "core/GameState.h"
-#include "core/Solver.h"
+struct Opening {
+    int fieldCount;
+    int colourCount;
+    bool repeatsAllowed;
+    std::string_view row;  // colours of fields 1..fieldCount, as digits
+};
 
-// The committed opening row of `settings`; nothing for a setting the table does not hold.
-std::optional<RowCode> OpeningRowFromTable(const GameSettings& settings);
+// Every valid setting's opening row, as committed.
+std::span<const Opening> OpeningTable();

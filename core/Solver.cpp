@@ -649,6 +649,21 @@ RowCode ComputeOpeningRow(const GameSettings& settings) {
     return best.code;
 }
 
+std::optional<RowCode> OpeningRowFromTable(const GameSettings& settings) {
+    for (const Opening& opening : OpeningTable()) {
+        if (opening.fieldCount == settings.fieldCount &&
+            opening.colourCount == settings.colourCount &&
+            opening.repeatsAllowed == settings.repeatsAllowed) {
+            RowCode code = 0;
+            for (std::size_t i = 0; i < opening.row.size(); ++i) {
+                code |= static_cast<RowCode>(opening.row[i] - '1') << (3 * i);
+            }
+            return code;
+        }
+    }
+    return std::nullopt;
+}
+
 PegRow SuggestGuess(const GameSettings& settings, std::span<const ScoredRow> checked) {
     if (!IsValidSettings(settings)) {
         return PegRow{};

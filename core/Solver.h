@@ -4,6 +4,7 @@
 // The hint: the row worth trying next, worked out from the checked rows and their markers alone.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "core/GameState.h"
@@ -37,3 +38,6 @@ int MarkerIndex(RowCode guess, RowCode hidden, int fieldCount);
 // splits every possible hidden row best. Takes seconds on the biggest boards, so the game reads
 // a committed table made with it (tools/solver).
 RowCode ComputeOpeningRow(const GameSettings& settings);
+// The committed opening row of `settings` (core/OpeningRows); nothing for a setting the table
+// does not hold.
+std::optional<RowCode> OpeningRowFromTable(const GameSettings& settings);

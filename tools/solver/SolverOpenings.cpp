@@ -14,16 +14,8 @@ int main() {
 #include "core/OpeningRows.h"
 
 #include <array>
-#include <string_view>
 
 namespace {
-
-struct Opening {
-    int fieldCount;
-    int colourCount;
-    bool repeatsAllowed;
-    std::string_view row;  // colours of fields 1..fieldCount
-};
 
 )";
     std::string entries;
@@ -54,19 +46,8 @@ struct Opening {
 
 }  // namespace
 
-std::optional<RowCode> OpeningRowFromTable(const GameSettings& settings) {
-    for (const Opening& opening : Openings) {
-        if (opening.fieldCount == settings.fieldCount &&
-            opening.colourCount == settings.colourCount &&
-            opening.repeatsAllowed == settings.repeatsAllowed) {
-            RowCode code = 0;
-            for (std::size_t i = 0; i < opening.row.size(); ++i) {
-                code |= static_cast<RowCode>(opening.row[i] - '1') << (3 * i);
-            }
-            return code;
-        }
-    }
-    return std::nullopt;
+std::span<const Opening> OpeningTable() {
+    return Openings;
 }
 )";
     return 0;
