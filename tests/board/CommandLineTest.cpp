@@ -19,6 +19,7 @@
 #include "persistence/UZapis.h"
 #include "platform/qt/Sound.h"
 #include "tests/support/ModalWatcher.h"
+#include "tests/support/Rows.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -120,18 +121,6 @@ class SilentSound : public SoundPlayer {
 public:
     void play(std::string_view) override {}
 };
-
-// The colours of rows; the scoring's scratch marks are not part of a saved game.
-std::vector<std::vector<int>> Colours(const std::vector<PegRow>& rows) {
-    std::vector<std::vector<int>> result;
-    for (const PegRow& row : rows) {
-        std::vector<int>& cells = result.emplace_back();
-        for (int slot = 1; slot <= SlotsPerRow; ++slot) {
-            cells.push_back(row[slot].colour);
-        }
-    }
-    return result;
-}
 
 // A game of the default board: one checked row and two pegs in the second.
 GameState SavedGame() {

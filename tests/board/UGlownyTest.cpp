@@ -50,6 +50,7 @@
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/RecordingSound.h"
+#include "tests/support/Rows.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Unprivileged.h"
 #include "tests/support/UrlCatcher.h"
@@ -797,18 +798,6 @@ TEST_F(UGlownyNumbersOnPegs, TheChoiceOutlivesARestartAndADamagedFileMeansOff) {
 }
 
 // ---- with the menus, the settings file and the file dialogs ----
-
-std::vector<std::vector<int>> Colours(const std::vector<PegRow>& rows) {
-    std::vector<std::vector<int>> result;
-    for (const PegRow& row : rows) {
-        std::vector<int> cells;
-        for (int slot = 1; slot <= SlotsPerRow; ++slot) {
-            cells.push_back(row[slot].colour);
-        }
-        result.push_back(cells);
-    }
-    return result;
-}
 
 const QString SaveWithoutGame = QString::fromUtf8(SaveWithoutGameText);
 const QString Abandon = QString::fromUtf8(AbandonForFileText);

@@ -25,3 +25,15 @@ inline std::vector<int> Colours(const PegRow& row, int count) {
     }
     return out;
 }
+
+// The colours of every field of `rows`; the scoring's scratch marks are not part of a saved game.
+inline std::vector<std::vector<int>> Colours(const std::vector<PegRow>& rows) {
+    std::vector<std::vector<int>> result;
+    for (const PegRow& row : rows) {
+        std::vector<int>& cells = result.emplace_back();
+        for (int slot = 1; slot <= SlotsPerRow; ++slot) {
+            cells.push_back(row[slot].colour);
+        }
+    }
+    return result;
+}
