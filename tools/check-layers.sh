@@ -5,7 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-plain_sources=$(git ls-files 'core/*' 'persistence/*' 'platform/*' | grep -v '^platform/qt/' || true)
+# Where git cannot list the files the check fails rather than pass having read nothing.
+listing=$(git ls-files 'core/*' 'persistence/*' 'platform/*')
+plain_sources=$(grep -v '^platform/qt/' <<<"$listing" || true)
 bad=$(grep -nE '#\s*include\s*[<"](Q[A-Za-z]+|qt[A-Za-z]*/)' $plain_sources /dev/null || true)
 links=$(grep -nE 'Qt6?::|Qt6?[A-Z][a-z]+' core/CMakeLists.txt persistence/CMakeLists.txt \
             platform/CMakeLists.txt 2>/dev/null || true)

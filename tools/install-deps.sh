@@ -18,8 +18,9 @@ packages=(
     qt6-translations-l10n  # Qt's own Polish texts for the file dialogs
 )
 test_packages=(
-    # the test and benchmark builds, the fuzzers, the format check
-    libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
+    # the test and benchmark builds, the fuzzers, the format, layer and licence checks (they list
+    # the files with git)
+    libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format git
     # a real window under a virtual X server, driven and photographed
     xvfb xauth xdotool x11-utils imagemagick
     # the sound recorded from a private sound server
