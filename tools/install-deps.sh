@@ -30,10 +30,11 @@ test_packages=(
 case "${1:-}" in
     "") ;;
     --tests) packages+=("${test_packages[@]}") ;;
-    # the packaging tools, and libjpeg-dev: the package names the JPEG library as Debian asks
+    # the packaging tools (build-essential: dpkg-buildpackage insists on it), and libjpeg-dev: the
+    # package names the JPEG library as Debian asks
     --package)
-        packages=(dpkg-dev debhelper fakeroot lintian appstream desktop-file-utils shared-mime-info
-            libjpeg-dev)
+        packages=(build-essential dpkg-dev debhelper fakeroot lintian appstream desktop-file-utils
+            shared-mime-info libjpeg-dev)
         ;;
     *)
         echo "usage: $0 [--tests | --package]" >&2
