@@ -176,12 +176,7 @@ TEST_F(CommandLineContinueAtStart, ABoardFileContinuesThatGame) {
     ASSERT_TRUE(SaveGame(home / "partia.txv", saved));
     startWith(QString::fromStdString(home / "partia.txv"));
     EXPECT_TRUE(messages.empty());
-    EXPECT_TRUE(window.state().inProgress);
-    EXPECT_EQ(window.state().settings, saved.settings);
-    EXPECT_EQ(Colours({window.state().hiddenRow}), Colours({saved.hiddenRow}));
-    EXPECT_EQ(Colours(window.state().plansza), Colours(saved.plansza));
-    EXPECT_EQ(window.state().currentRow, 2);
-    EXPECT_EQ(window.state().currentField, 1);
+    ExpectContinuedFrom(window.state(), saved);
     EXPECT_TRUE(panelShown("PKolory") && panelShown("PKulki") && panelShown("PButtony"));
 }
 

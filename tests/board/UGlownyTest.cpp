@@ -1191,12 +1191,7 @@ TEST_F(UGlownyMenus, SaveThenContinueRestoresTheSameBoard) {
     menuItem(GameMenu, "LKontynuacja");
     expectDone(watcher);
     EXPECT_EQ(messages, std::vector<QString>{Abandon});
-    EXPECT_TRUE(window.state().inProgress);
-    EXPECT_EQ(window.state().settings, saved.settings);
-    EXPECT_EQ(Colours({window.state().hiddenRow}), Colours({saved.hiddenRow}));
-    EXPECT_EQ(Colours(window.state().plansza), Colours(saved.plansza));
-    EXPECT_EQ(window.state().currentRow, 2);
-    EXPECT_EQ(window.state().currentField, 1);
+    ExpectContinuedFrom(window.state(), saved);
     EXPECT_TRUE(panelsShown());
     // Pixel for pixel the board as it was saved: the row being filled shows no markers.
     EXPECT_TRUE(board() == savedBoard);

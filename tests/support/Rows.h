@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/GameState.h"
 
 // A row whose fields 1, 2, ... hold `colours`; the rest stay empty.
@@ -36,4 +38,15 @@ inline std::vector<std::vector<int>> Colours(const std::vector<PegRow>& rows) {
         }
     }
     return result;
+}
+
+// A game continued from `saved`: running, with its settings, hidden row and rows, on row 2's
+// first field (the saved games of the window tests hold one checked row).
+inline void ExpectContinuedFrom(const GameState& state, const GameState& saved) {
+    EXPECT_TRUE(state.inProgress);
+    EXPECT_EQ(state.settings, saved.settings);
+    EXPECT_EQ(Colours({state.hiddenRow}), Colours({saved.hiddenRow}));
+    EXPECT_EQ(Colours(state.plansza), Colours(saved.plansza));
+    EXPECT_EQ(state.currentRow, 2);
+    EXPECT_EQ(state.currentField, 1);
 }
