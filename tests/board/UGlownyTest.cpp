@@ -259,6 +259,30 @@ TEST_F(UGlowny, PaletteClicksPutTheColourUnderTheClickIntoTheNextField) {
     EXPECT_TRUE(boardPart(PegAt(2, 1), 28) == cell(5));
 }
 
+TEST_F(UGlowny, HoveringAPaletteBallNamesItsColour) {
+    press(Qt::Key_F2);
+    SkinControl* palette = control("ImKulki");
+    const auto hoverAt = [palette](int x) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, 23), palette->mapToGlobal(QPointF(x, 23)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(palette, &move);
+        return palette->toolTip();
+    };
+    struct Case {
+        const char* name;
+        int x;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"first ball", 82, "1 — czerwony"},  {"fourth ball", 200, "4 — żółty"},
+        {"last of six", 260, "6 — brązowy"}, {"beside the balls", 40, ""},
+        {"past the last ball", 270, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(hoverAt(c.x), QString::fromUtf8(c.text)) << c.name;
+    }
+}
+
 TEST_F(UGlowny, CheckingAnIncompleteRowShowsTheNotice) {
     press(Qt::Key_F2);
     fillRow({1, 2, 3});
