@@ -238,7 +238,9 @@ TEST_F(UGlowny, PaletteClicksPutTheColourUnderTheClickIntoTheNextField) {
         EXPECT_EQ(window.state().row(1)[field].colour, c.colour);
         const QImage peg = boardPart(PegAt(field, 1), 28);
         if (c.colour == 0) {
-            EXPECT_TRUE(peg == EmbeddedPicture("pole").copy(2, 2, 28, 28));
+            // The last field keeps its highlight when filled (or emptied).
+            const char* empty = window.state().currentField == 6 ? "polered" : "pole";
+            EXPECT_TRUE(peg == EmbeddedPicture(empty).copy(2, 2, 28, 28));
         } else {
             EXPECT_TRUE(peg == cell(c.colour));
         }
@@ -420,10 +422,10 @@ TEST_F(UGlowny, KeysPlayTheRowBeingFilled) {
         {"Backspace on the first field", Qt::Key_Backspace, none, {1, 0, 0, 0, 0, 0}, 1, 1},
         {"End", Qt::Key_End, none, {1, 0, 0, 0, 0, 0}, 6, 6},
         {"Right on the last field", Qt::Key_Right, none, {1, 0, 0, 0, 0, 0}, 6, 6},
-        {"6 fills the last field", Qt::Key_6, none, {1, 0, 0, 0, 0, 6}, 6, 0},
+        {"6 fills the last field", Qt::Key_6, none, {1, 0, 0, 0, 0, 6}, 6, 6},
         {"Backspace takes it back", Qt::Key_Backspace, none, {1, 0, 0, 0, 0, 0}, 6, 6},
-        {"keypad 5 on the last field", Qt::Key_5, keypad, {1, 0, 0, 0, 0, 5}, 6, 0},
-        {"End highlights it again", Qt::Key_End, none, {1, 0, 0, 0, 0, 5}, 6, 6},
+        {"keypad 5 on the last field", Qt::Key_5, keypad, {1, 0, 0, 0, 0, 5}, 6, 6},
+        {"End keeps it highlighted", Qt::Key_End, none, {1, 0, 0, 0, 0, 5}, 6, 6},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -605,10 +607,10 @@ TEST_F(UGlowny, PlainHFillsTheRowWithTheHint) {
             EXPECT_EQ(window.state().row(row)[f].colour, suggestion[f].colour);
             EXPECT_TRUE(boardPart(PegAt(f, row), 28) == cell(suggestion[f].colour)) << f;
         }
-        // The cursor ends on the last field, which is no longer highlighted.
+        // The cursor ends on the last field, which keeps its highlight.
         EXPECT_EQ(window.state().currentField, 6);
         EXPECT_EQ(boardPart(FieldAt(6, row), 32).pixel(0, 16),
-                  EmbeddedPicture("pole").pixel(0, 16));
+                  EmbeddedPicture("polered").pixel(0, 16));
         if (rowColours(row) == hiddenColours()) {
             break;  // won: checking would open the win screen
         }
