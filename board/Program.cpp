@@ -18,6 +18,7 @@
 #include "platform/UserFolders.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Sound.h"
+#include "platform/qt/TerminationSignals.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ int RunProgram(int& argc, char** argv, const std::function<void(TFGlowny&)>& atS
     PreferX11OnWayland();
     QApplication application(argc, argv);
     SetUpApplication(ApplicationTitle);
+    // A shutdown or kill ends the program as its close request does: the running game is kept.
+    EndLoopOnTerminationSignals();
 
     EmbeddedSoundPlayer sound(std::make_unique<OpenAlDevice>());
     // Created once, in this order; all live until the program ends. The environment is read
