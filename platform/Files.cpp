@@ -116,7 +116,7 @@ void RemoveStaleTemporaries(const std::string& folder) {
     const std::time_t now = std::time(nullptr);
     while (const dirent* entry = readdir(listing)) {
         const std::optional<pid_t> writer = WriterOfTemporary(entry->d_name);
-        struct stat info {};
+        struct stat info = {};
         if (!writer || fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
             !S_ISREG(info.st_mode) || info.st_uid != geteuid()) {
             continue;
@@ -138,7 +138,7 @@ void RemoveStaleTemporaries(const std::string& folder) {
 std::string FinalTarget(const std::string& path) {
     std::string current = path;
     for (int depth = 0; depth < 40; ++depth) {
-        struct stat info {};
+        struct stat info = {};
         if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
             return current;
         }
@@ -160,12 +160,12 @@ std::string FinalTarget(const std::string& path) {
 }  // namespace
 
 bool FileExists(const std::string& path) {
-    struct stat info {};
+    struct stat info = {};
     return stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
 bool DirectoryExists(const std::string& path) {
-    struct stat info {};
+    struct stat info = {};
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
@@ -190,7 +190,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
     if (fd < 0) {
         return std::nullopt;
     }
-    struct stat info {};
+    struct stat info = {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
         static_cast<unsigned long long>(info.st_size) > maxBytes) {
         close(fd);
@@ -233,7 +233,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     if (target.empty()) {
         return false;
     }
-    struct stat old {};
+    struct stat old = {};
     const bool replacing = lstat(target.c_str(), &old) == 0;
     // Only a regular file is ever replaced: a rename over a FIFO, a socket or a device node
     // would put a plain file in its place (a settings path pointed at /dev/null would take the
@@ -265,7 +265,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
         fchmod(fd, old.st_mode & 07777);
         // Where modes are refused (some file systems, a chmod denied) the permissions must
         // still come out as they were, or the old file stays.
-        struct stat made {};
+        struct stat made = {};
         ok = fstat(fd, &made) == 0 && (made.st_mode & 0777) == (old.st_mode & 0777);
     }
     ok = ok && WriteAll(fd, bytes) && fsync(fd) == 0;
