@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHash>
 #include <QMetaObject>
 #include <QPointer>
 
@@ -31,6 +32,13 @@ QString Words(const std::string& text) {
 }
 
 class BoardTableAccessible;
+
+// The board tables a screen reader (or a test) has asked for; a board nobody has read has
+// nothing to announce.
+QHash<const QWidget*, BoardTableAccessible*>& TablesRead() {
+    static QHash<const QWidget*, BoardTableAccessible*> tables;
+    return tables;
+}
 
 // One cell of the board table; it lives as long as the table's interface.
 class BoardCellAccessible final : public QAccessibleInterface,
@@ -77,9 +85,14 @@ private:
 // The board: a table "Plansza" over the board picture.
 class BoardTableAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit BoardTableAccessible(QWidget* board) : QAccessibleWidget(board, QAccessible::Table) {}
+    explicit BoardTableAccessible(QWidget* board)
+        : QAccessibleWidget(board, QAccessible::Table), m_board(board) {
+        TablesRead().insert(board, this);
+    }
 
     ~BoardTableAccessible() override {
+        // By the board's address: the board may be gone already.
+        TablesRead().remove(m_board);
         for (QAccessible::Id id : m_cellIds) {
             if (id != 0) {
                 QAccessible::deleteAccessibleInterface(id);
@@ -113,8 +126,7 @@ public:
         const int fields = fieldCount();
         const QRect local =
             column < fields
-                ? QRect(AttemptFieldLeft(fields, column + 1), RowTop(row + 1), FieldSize,
-                        FieldSize)
+                ? QRect(AttemptFieldLeft(fields, column + 1), RowTop(row + 1), FieldSize, FieldSize)
                 : QRect(ScoringFieldLeft(1), RowTop(row + 1), FieldPitch * (fields - 1) + FieldSize,
                         FieldSize);
         return QRect(widget()->mapToGlobal(local.topLeft()), local.size());
@@ -215,7 +227,9 @@ public:
         return column < fieldCount() ? QStringLiteral("Pole %1").arg(column + 1)
                                      : QStringLiteral("Znaczniki");
     }
-    QString rowDescription(int row) const override { return QStringLiteral("Rząd %1").arg(row + 1); }
+    QString rowDescription(int row) const override {
+        return QStringLiteral("Rząd %1").arg(row + 1);
+    }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return fieldCount() + 1; }
@@ -237,6 +251,7 @@ private:
         return index < 0 ? nullptr : cell(index / columns, index % columns);
     }
 
+    const QWidget* m_board;
     mutable std::array<QAccessible::Id, MaxAttemptRows * MaxColumns> m_cellIds{};
     std::vector<QString> m_spoken;
     int m_cursor = -1;
@@ -285,8 +300,7 @@ QAccessible::State BoardCellAccessible::state() const {
 class PaletteAccessible;
 
 // One ball of the palette: a push button named "<n> <colour>".
-class PaletteBallAccessible final : public QAccessibleInterface,
-                                    public QAccessibleActionInterface {
+class PaletteBallAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     PaletteBallAccessible(PaletteAccessible& palette, int colour)
         : m_palette(palette), m_colour(colour) {}
@@ -308,17 +322,15 @@ public:
     QAccessible::Role role() const override { return QAccessible::Button; }
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface
-                   ? static_cast<QAccessibleActionInterface*>(this)
-                   : nullptr;
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
     }
 
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& actionName) override;
     QStringList keyBindingsForAction(const QString& actionName) const override {
         // The digit that places the colour from the keyboard.
-        return actionName == pressAction() ? QStringList{QString::number(m_colour)}
-                                           : QStringList{};
+        return actionName == pressAction() ? QStringList{QString::number(m_colour)} : QStringList{};
     }
 
 private:
@@ -329,7 +341,8 @@ private:
 // The palette strip: a tool bar of one button per colour in play.
 class PaletteAccessible final : public QAccessibleWidget {
 public:
-    explicit PaletteAccessible(QWidget* palette) : QAccessibleWidget(palette, QAccessible::ToolBar) {}
+    explicit PaletteAccessible(QWidget* palette)
+        : QAccessibleWidget(palette, QAccessible::ToolBar) {}
 
     ~PaletteAccessible() override {
         for (QAccessible::Id id : m_ballIds) {
@@ -467,10 +480,7 @@ void InstallBoardAccessibility() {
 }
 
 void AnnounceBoardChanges(QWidget& board) {
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    auto* table = dynamic_cast<BoardTableAccessible*>(QAccessible::queryAccessibleInterface(&board));
+    BoardTableAccessible* table = TablesRead().value(&board, nullptr);
     if (table != nullptr) {
         table->announce();
     }

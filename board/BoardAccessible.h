@@ -13,6 +13,6 @@ class QWidget;
 void InstallBoardAccessibility();
 
 // Tells a screen reader what changed on the main window's board picture `board` since the last
-// call: the cells whose words changed, and the cell the cursor moved to. Costs nothing while no
-// screen reader listens.
+// call: the cells whose words changed, and the cell the cursor moved to. Costs nothing until a
+// screen reader has read the board.
 void AnnounceBoardChanges(QWidget& board);

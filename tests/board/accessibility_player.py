@@ -12,6 +12,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 LIMIT = 30  # seconds to wait for any one thing
 
@@ -21,9 +22,26 @@ def fail(message):
     sys.exit(1)
 
 
+# The events a screen reader hears: (kind, words of the object).
+heard = []
+
+
+def hear(event):
+    try:
+        heard.append((event.type, event.source.name))
+    except Exception:
+        pass
+
+
+def pump():
+    while GLib.MainContext.default().iteration(False):
+        pass
+
+
 def wait_for(what, find):
     deadline = time.monotonic() + LIMIT
     while time.monotonic() < deadline:
+        pump()
         try:
             found = find()
         except Exception:  # an object that went away while it was read
@@ -94,7 +112,14 @@ def score(guess, hidden):
     return exact, common - exact
 
 
+def wait_to_hear(kind, words):
+    wait_for("an event %s %r" % (kind, words),
+             lambda: any(k.startswith(kind) and w == words for k, w in heard))
+
+
 def main():
+    pyatspi.Registry.registerEventListener(
+        hear, "object:state-changed:focused", "object:property-change:accessible-name")
     app = wait_for("application named 'Glowolamacz 2.0'", game_application)
     frame = wait_for("main window", lambda: find(app, "frame", "Glowolamacz 2.0"))
 
@@ -130,9 +155,15 @@ def main():
             wanted = buttons[colour].name
             wait_for("row %d field %d to say %r" % (row + 1, field + 1, wanted),
                      lambda: cells.getAccessibleAt(row, field).name == wanted)
+        if row == 0:
+            # What a screen reader speaks: the placed colour and the cursor's next cell.
+            wait_to_hear("object:property-change:accessible-name", buttons[guess[0]].name)
+            wait_to_hear("object:state-changed:focused", "puste")
         press(check)
         said = wait_for("markers of row %d" % (row + 1),
                         lambda: cells.getAccessibleAt(row, fields).name)
+        if row == 0:
+            wait_to_hear("object:property-change:accessible-name", said)
         match = MARKERS.match(said)
         if not match:
             fail("row %d's markers read %r" % (row + 1, said))
