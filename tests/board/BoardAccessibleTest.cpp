@@ -25,7 +25,7 @@ protected:
     RecordingSound sound;
     TempFolder home;
     TFGlowny window{{sound,
-                     {home / ".config", home / "Documents"},
+                     {home / ".config", home / "Documents", home / ".local/state"},
                      [] { return std::uint32_t{45'296'789}; },
                      [](int) {},
                      [] {}}};
