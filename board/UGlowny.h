@@ -4,6 +4,7 @@
 // The main window: owner of the one game, the board on screen, and the place where the mouse
 // and the keyboard become game moves and commands.
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <functional>
@@ -156,6 +157,7 @@ private:
     bool m_numbersMode = false;
     bool m_hiddenRowRevealed = false;  // the board shows the hidden row of a lost game
     bool m_shownOnce = false;
+    QElapsedTimer m_lastCheckingClick;  // the last click on SPRAWDŹ that checked a row
     QFileDialog* DlOpen = nullptr;
     QFileDialog* DlSave = nullptr;
 };
