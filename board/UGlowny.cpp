@@ -274,12 +274,24 @@ bool TFGlowny::gameInProgress() const {
 }
 
 void TFGlowny::OpenHelp() {
-    // A missing help file or browser is the desktop's to report.
-    OpenHelpFile();
+    if (!OpenHelpFile()) {
+        desktopRefused(HelpFileUrl());
+    }
 }
 
 void TFGlowny::OpenHomePage() {
-    OpenHomePageAddress();
+    if (!OpenHomePageAddress()) {
+        desktopRefused(QUrl(QString::fromLatin1(HomePageAddress)));
+    }
+}
+
+void TFGlowny::desktopRefused(const QUrl& url) {
+    // Without a browser the desktop's complaint goes to a terminal the player does not see.
+    const QString text =
+        url.isLocalFile()
+            ? QString::fromUtf8(HelpRefusedText) + QDir::toNativeSeparators(url.toLocalFile())
+            : QString::fromUtf8(HomePageRefusedText) + url.toString();
+    warning::ShowMessageBox(NoticeBox, InfoIcon, text);
 }
 
 void TFGlowny::ShowAboutScreen() {

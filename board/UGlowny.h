@@ -18,6 +18,7 @@
 
 class QFileDialog;
 class QLabel;
+class QUrl;
 class SoundPlayer;
 
 inline constexpr QSize MainWindowSize{743, 588};
@@ -27,6 +28,11 @@ inline constexpr const char* SaveWithoutGameText = "Możesz zapisać stan rozgry
 inline constexpr const char* AbandonForFileText = "Czy chcesz porzucić trwającą rozgrywkę?";
 inline constexpr const char* LoadFailedText = "Nie można wczytać stanu gry z tego pliku.";
 inline constexpr const char* SaveFailedText = "Nie udało się zapisać stanu gry.";
+// The desktop could not open the help or the home page; the file's path or the address follows.
+inline constexpr const char* HelpRefusedText =
+    "Nie można otworzyć pomocy: brak przeglądarki.\rPomoc jest w pliku:\r";
+inline constexpr const char* HomePageRefusedText =
+    "Nie można otworzyć strony domowej: brak przeglądarki.\rAdres strony:\r";
 
 class TFGlowny : public QWidget, public GameEffects, public MenuHost {
     Q_OBJECT
@@ -68,6 +74,9 @@ public:
     // F1 and the help menu: <program folder>/Pomoc/index.htm in the desktop's browser.
     void OpenHelp() override;
     void OpenHomePage() override;
+    // The desktop found no program for `url` (the help file or the home page): a notice says so
+    // and where the help file or the page is.
+    void desktopRefused(const QUrl& url);
     void ShowAboutScreen() override;
     // USTAWIENIA: the settings dialog; accepted settings are stored and start a new game.
     void SettingsCommand();

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -1093,6 +1095,39 @@ TEST_F(UGlownyMenus, HelpAndHomePageGoToTheDesktop) {
     EXPECT_EQ(catcher.opened[1], help);
     EXPECT_EQ(catcher.opened[2], help);
     EXPECT_EQ(catcher.opened[3], QUrl(QString::fromLatin1(HomePageAddress)));
+}
+
+TEST_F(UGlownyMenus, WithoutABrowserANoticeSaysWhereTheHelpIs) {
+    start();
+    const QString helpPath = QDir::toNativeSeparators(
+        QDir(QCoreApplication::applicationDirPath()).filePath("Pomoc/index.htm"));
+    const QString helpNotice = QString::fromUtf8(HelpRefusedText) + helpPath;
+    const QString homeNotice =
+        QString::fromUtf8(HomePageRefusedText) + QString::fromLatin1(HomePageAddress);
+    // The desktop's launcher runs and finds no program (as xdg-open does without a browser).
+    {
+        DesktopOpener desktop([this](const QUrl& url) { window.desktopRefused(url); },
+                              QStringLiteral("false"));
+        ModalWatcher watcher;
+        watcher.on("FWarning", answer(Qt::Key_Z));
+        press(Qt::Key_F1);
+        EXPECT_TRUE(QTest::qWaitFor([&watcher] { return watcher.allAnswered(); }, 5000));
+        EXPECT_EQ(messages, std::vector<QString>{helpNotice});
+    }
+    // No launcher takes the request at all (a handler that fails).
+    messages.clear();
+    for (const char* scheme : {"file", "https"}) {
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &menu, "noSuchSlot");
+    }
+    ModalWatcher watcher;
+    watcher.on("FWarning", answer(Qt::Key_Z)).on("FWarning", answer(Qt::Key_Z));
+    menuItem(HelpMenu, "LPomoc");
+    menuItem(HelpMenu, "LStrona");
+    expectDone(watcher);
+    for (const char* scheme : {"file", "https"}) {
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    EXPECT_EQ(messages, (std::vector<QString>{helpNotice, homeNotice}));
 }
 
 TEST_F(UGlownyMenus, AboutHidesTheBoardOnlyWhileAGameRuns) {
