@@ -53,7 +53,7 @@ protected:
     std::string m_home = m_root / "home";
     std::string m_config = m_root / "config";
     std::string m_file = m_config + "/Tervik/Zgadulator/Zgadulator.ini";
-    UserFolders m_folders{m_config, m_home + "/Documents"};
+    UserFolders m_folders{m_config, m_home + "/Documents", m_home + "/.local/state"};
 
     void SetUp() override {
         ASSERT_EQ(mkdir(m_home.c_str(), 0700), 0);
@@ -84,10 +84,10 @@ TEST_F(UIni, FirstStartCreatesBothFoldersAndWritesTheDefaults) {
 
 TEST_F(UIni, MissingConfigFolderIsCreatedToo) {
     GameSettings settings;
-    InitSettings(settings, {m_root / "fresh/.config", m_home});
+    InitSettings(settings, {m_root / "fresh/.config", m_home, m_root / "fresh/.local/state"});
     EXPECT_EQ(ReadTestFile(m_root / "fresh/.config/Tervik/Zgadulator/Zgadulator.ini"),
               defaultFile());
-    struct stat info {};
+    struct stat info = {};
     ASSERT_EQ(stat((m_root / "fresh/.config").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
@@ -267,7 +267,7 @@ TEST_F(UIni, ExistingTervikFolderIsLeftAlone) {
     GameSettings settings;
     InitSettings(settings, m_folders);
     EXPECT_EQ(ReadTestFile(m_config + "/Tervik/Other.ini"), "other program");
-    struct stat info {};
+    struct stat info = {};
     ASSERT_EQ(stat((m_config + "/Tervik").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0750u);
 }
@@ -288,7 +288,7 @@ TEST_F(UIni, ALinkedPrivateFileIsWrittenInPlaceAndStaysPrivate) {
     settings = {4, 7, false};
     EXPECT_TRUE(SaveSettings(settings));
 
-    struct stat info {};
+    struct stat info = {};
     ASSERT_EQ(lstat(m_file.c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link stays a link";
     EXPECT_EQ(ReadTestFile(elsewhere + "/Zgadulator.ini"),
