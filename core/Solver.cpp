@@ -664,19 +664,17 @@ std::optional<RowCode> OpeningRowFromTable(const GameSettings& settings) {
     return std::nullopt;
 }
 
-PegRow SuggestGuess(const GameSettings& settings, std::span<const ScoredRow> checked) {
-    if (!IsValidSettings(settings)) {
-        return PegRow{};
-    }
-    const Board board{settings.fieldCount, settings.colourCount, settings.repeatsAllowed};
-    const Scorer score(board.fieldCount);
+namespace {
 
+// The checked rows as constraints on the hidden row; rows holding a colour outside the board are
+// left out. Nothing when some row has markers no row can earn.
+std::optional<std::vector<Constraint>> ConstraintsOf(const Board& board,
+                                                     std::span<const ScoredRow> checked) {
     std::vector<Constraint> constraints;
     for (const ScoredRow& scored : checked) {
-        // Markers no row can earn say that no hidden row fits (and would read as others).
         if (scored.exact < 0 || scored.colourOnly < 0 ||
             scored.exact + scored.colourOnly > board.fieldCount) {
-            return DecodeRow(OpeningRow(settings), board.fieldCount);
+            return std::nullopt;
         }
         bool usable = true;
         for (int i = 1; i <= board.fieldCount; ++i) {
@@ -689,12 +687,54 @@ PegRow SuggestGuess(const GameSettings& settings, std::span<const ScoredRow> che
                  scored.exact * 9 + scored.colourOnly});
         }
     }
-    if (constraints.empty()) {
+    return constraints;
+}
+
+}  // namespace
+
+PegRow SuggestGuess(const GameSettings& settings, std::span<const ScoredRow> checked) {
+    if (!IsValidSettings(settings)) {
+        return PegRow{};
+    }
+    const Board board{settings.fieldCount, settings.colourCount, settings.repeatsAllowed};
+    const Scorer score(board.fieldCount);
+
+    // Markers no row can earn say that no hidden row fits (and would read as others).
+    const std::optional<std::vector<Constraint>> constraints = ConstraintsOf(board, checked);
+    if (!constraints || constraints->empty()) {
         return DecodeRow(OpeningRow(settings), board.fieldCount);
     }
-    const Sample possible = CollectPossible(board, constraints);
+    const Sample possible = CollectPossible(board, *constraints);
     if (possible.total == 0) {
         return DecodeRow(OpeningRow(settings), board.fieldCount);
     }
-    return DecodeRow(ChooseGuess(board, score, constraints, possible), board.fieldCount);
+    return DecodeRow(ChooseGuess(board, score, *constraints, possible), board.fieldCount);
+}
+
+std::uint64_t CountPossibleRows(const GameSettings& settings, std::span<const ScoredRow> checked) {
+    if (!IsValidSettings(settings)) {
+        return 0;
+    }
+    const Board board{settings.fieldCount, settings.colourCount, settings.repeatsAllowed};
+    const std::optional<std::vector<Constraint>> constraints = ConstraintsOf(board, checked);
+    if (!constraints) {
+        return 0;
+    }
+    if (constraints->empty()) {
+        // Every row that can be hidden: c^n with repeats, c!/(c-n)! without.
+        std::uint64_t count = 1;
+        for (int i = 0; i < board.fieldCount; ++i) {
+            count *= static_cast<std::uint64_t>(board.repeatsAllowed ? board.colourCount
+                                                                     : board.colourCount - i);
+        }
+        return count;
+    }
+    std::array<std::uint64_t, 2> counts{};
+    const int c = board.colourCount;
+    RunOnTwoThreads(board.allRowCount() >= ParallelScanFrom, [&](int part) {
+        std::uint64_t& mine = counts[static_cast<std::size_t>(part)];
+        auto visit = [&mine](const Row&) { ++mine; };
+        ForEachHiddenRow(board, part == 0 ? 0 : c / 2, part == 0 ? c / 2 : c, *constraints, visit);
+    });
+    return counts[0] + counts[1];
 }

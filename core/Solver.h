@@ -26,6 +26,11 @@ struct ScoredRow {
 // depend on their timing.
 PegRow SuggestGuess(const GameSettings& settings, std::span<const ScoredRow> checked);
 
+// How many rows that can be hidden on a board of `settings` earn every checked row's markers
+// (checked rows with a colour outside 1..colourCount are left out, as above). 0 when a row has
+// markers no row can earn, or for settings IsValidSettings refuses. Uses at most two threads.
+std::uint64_t CountPossibleRows(const GameSettings& settings, std::span<const ScoredRow> checked);
+
 // ---- the solver's compact rows, shared with its tools ----
 
 // A row as one number: colour - 1 of field i in bits 3(i-1) .. 3i-1.
