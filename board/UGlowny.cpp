@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QThread>
+#include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 
 #include "board/UGrafika.h"
 #include "core/BoardGeometry.h"
+#include "core/ColourNames.h"
 #include "core/GameFlow.h"
 #include "dialogs/UAbout.h"
 #include "dialogs/UGratulacje.h"
@@ -163,6 +165,9 @@ TFGlowny::TFGlowny(Services services)
             [this](Qt::MouseButton, QPoint pos, QPointF) { ImKoloryMouseDown(pos.x(), pos.y()); });
     connect(ImKulki, &SkinControl::mouseDown, this,
             [this](Qt::MouseButton, QPoint pos, QPointF) { ImKulkiMouseDown(pos.x()); });
+    ImKulki->setMouseTracking(true);
+    connect(ImKulki, &SkinControl::mouseMove, this,
+            [this](QPoint pos, QPointF global) { ImKulkiMouseMove(pos.x(), global.toPoint()); });
     connect(ImButtony, &SkinControl::clicked, this, &TFGlowny::ImButtonyClick);
     connect(LSprawdzBut, &SkinControl::clicked, this, &TFGlowny::LSprawdzButClick);
 
@@ -408,6 +413,24 @@ void TFGlowny::ImKulkiMouseDown(int x) {
     CloseDropDown();
     if (m_state.inProgress) {
         PlaceColour(m_state, *this, x);
+    }
+}
+
+void TFGlowny::ImKulkiMouseMove(int x, QPoint globalPos) {
+    const int colour = ColourAtPaletteX(m_state.settings.colourCount, x);
+    const QString label = QString::fromStdString(ColourLabel(colour));
+    if (label == ImKulki->toolTip()) {
+        return;
+    }
+    ImKulki->setToolTip(label);
+    // A hover text already up follows the mouse from ball to ball at once; beside the balls
+    // it goes.
+    if (QToolTip::isVisible()) {
+        if (label.isEmpty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(globalPos, label, ImKulki);
+        }
     }
 }
 

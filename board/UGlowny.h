@@ -118,6 +118,8 @@ private:
     void ImKoloryClick();
     void ImKoloryMouseDown(int x, int y);
     void ImKulkiMouseDown(int x);
+    // Hover: the number and name of the colour under palette x ("1 — czerwony").
+    void ImKulkiMouseMove(int x, QPoint globalPos);
     void ImButtonyClick();
     void LSprawdzButClick();
 

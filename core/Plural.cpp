@@ -2,19 +2,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Plural.h"
 
-std::string_view PolishPlural(std::int64_t count, std::string_view one, std::string_view few,
-                              std::string_view many) {
-    // The magnitude as unsigned, so the most negative count has one too.
-    const std::uint64_t n =
-        count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
-    if (n == 1) {
-        return one;
+PluralForm PolishPluralForm(std::int64_t count) {
+    // Taken as unsigned so that the most negative count has a magnitude too.
+    std::uint64_t magnitude = static_cast<std::uint64_t>(count);
+    if (count < 0) {
+        magnitude = ~magnitude + 1;
     }
-    const std::uint64_t lastDigit = n % 10;
-    const std::uint64_t lastTwo = n % 100;
-    // The teens take the many form whatever their last digit.
+    if (magnitude == 1) {
+        return PluralForm::One;
+    }
+    const std::uint64_t lastDigit = magnitude % 10;
+    const std::uint64_t lastTwo = magnitude % 100;
+    // 12, 13 and 14 end in 2..4 but are read as "-naście" and take the many form.
     if (lastDigit >= 2 && lastDigit <= 4 && (lastTwo < 12 || lastTwo > 14)) {
-        return few;
+        return PluralForm::Few;
     }
-    return many;
+    return PluralForm::Many;
+}
+
+std::string_view Inflect(std::int64_t count, const PolishWord& word) {
+    switch (PolishPluralForm(count)) {
+        case PluralForm::One:
+            return word.one;
+        case PluralForm::Few:
+            return word.few;
+        case PluralForm::Many:
+            break;
+    }
+    return word.many;
+}
+
+std::string CountOf(std::int64_t count, const PolishWord& word) {
+    std::string text = std::to_string(count);
+    text += ' ';
+    text += Inflect(count, word);
+    return text;
 }

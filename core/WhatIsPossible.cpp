@@ -12,11 +12,13 @@
 
 namespace {
 
+constexpr PolishWord Dark{"czarny", "czarne", "czarnych"};
+constexpr PolishWord Pale{"biały", "białe", "białych"};
+constexpr PolishWord Arrangement{"układ", "układy", "układów"};
+constexpr PolishWord Agrees{"Pasuje", "Pasują", "Pasuje"};
+
 std::string Markers(int exact, int colourOnly) {
-    return std::to_string(exact) + " " +
-           std::string(PolishPlural(exact, "czarny", "czarne", "czarnych")) + " i " +
-           std::to_string(colourOnly) + " " +
-           std::string(PolishPlural(colourOnly, "biały", "białe", "białych"));
+    return CountOf(exact, Dark) + " i " + CountOf(colourOnly, Pale);
 }
 
 }  // namespace
@@ -26,9 +28,7 @@ std::string PossibleRowsText(std::uint64_t count) {
         return "Nie pasuje już żaden układ.";
     }
     const auto n = static_cast<std::int64_t>(count);
-    return std::string(PolishPlural(n, "Pasuje", "Pasują", "Pasuje")) + " jeszcze " +
-           std::to_string(count) + " " +
-           std::string(PolishPlural(n, "układ", "układy", "układów")) + ".";
+    return std::string(Inflect(n, Agrees)) + " jeszcze " + CountOf(n, Arrangement) + ".";
 }
 
 std::optional<std::string> ContradictionText(const GameState& state) {

@@ -238,7 +238,9 @@ TEST_F(UGlowny, PaletteClicksPutTheColourUnderTheClickIntoTheNextField) {
         EXPECT_EQ(window.state().row(1)[field].colour, c.colour);
         const QImage peg = boardPart(PegAt(field, 1), 28);
         if (c.colour == 0) {
-            EXPECT_TRUE(peg == EmbeddedPicture("pole").copy(2, 2, 28, 28));
+            // The last field keeps its highlight when filled (or emptied).
+            const char* empty = window.state().currentField == 6 ? "polered" : "pole";
+            EXPECT_TRUE(peg == EmbeddedPicture(empty).copy(2, 2, 28, 28));
         } else {
             EXPECT_TRUE(peg == cell(c.colour));
         }
@@ -257,6 +259,30 @@ TEST_F(UGlowny, PaletteClicksPutTheColourUnderTheClickIntoTheNextField) {
     paletteClick(PaletteX[5]);
     EXPECT_EQ(window.state().row(1)[2].colour, 5);
     EXPECT_TRUE(boardPart(PegAt(2, 1), 28) == cell(5));
+}
+
+TEST_F(UGlowny, HoveringAPaletteBallNamesItsColour) {
+    press(Qt::Key_F2);
+    SkinControl* palette = control("ImKulki");
+    const auto hoverAt = [palette](int x) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, 23), palette->mapToGlobal(QPointF(x, 23)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(palette, &move);
+        return palette->toolTip();
+    };
+    struct Case {
+        const char* name;
+        int x;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"first ball", 82, "1 — czerwony"},  {"fourth ball", 200, "4 — żółty"},
+        {"last of six", 260, "6 — brązowy"}, {"beside the balls", 40, ""},
+        {"past the last ball", 270, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(hoverAt(c.x), QString::fromUtf8(c.text)) << c.name;
+    }
 }
 
 TEST_F(UGlowny, CheckingAnIncompleteRowShowsTheNotice) {
@@ -396,10 +422,10 @@ TEST_F(UGlowny, KeysPlayTheRowBeingFilled) {
         {"Backspace on the first field", Qt::Key_Backspace, none, {1, 0, 0, 0, 0, 0}, 1, 1},
         {"End", Qt::Key_End, none, {1, 0, 0, 0, 0, 0}, 6, 6},
         {"Right on the last field", Qt::Key_Right, none, {1, 0, 0, 0, 0, 0}, 6, 6},
-        {"6 fills the last field", Qt::Key_6, none, {1, 0, 0, 0, 0, 6}, 6, 0},
+        {"6 fills the last field", Qt::Key_6, none, {1, 0, 0, 0, 0, 6}, 6, 6},
         {"Backspace takes it back", Qt::Key_Backspace, none, {1, 0, 0, 0, 0, 0}, 6, 6},
-        {"keypad 5 on the last field", Qt::Key_5, keypad, {1, 0, 0, 0, 0, 5}, 6, 0},
-        {"End highlights it again", Qt::Key_End, none, {1, 0, 0, 0, 0, 5}, 6, 6},
+        {"keypad 5 on the last field", Qt::Key_5, keypad, {1, 0, 0, 0, 0, 5}, 6, 6},
+        {"End keeps it highlighted", Qt::Key_End, none, {1, 0, 0, 0, 0, 5}, 6, 6},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -581,10 +607,10 @@ TEST_F(UGlowny, PlainHFillsTheRowWithTheHint) {
             EXPECT_EQ(window.state().row(row)[f].colour, suggestion[f].colour);
             EXPECT_TRUE(boardPart(PegAt(f, row), 28) == cell(suggestion[f].colour)) << f;
         }
-        // The cursor ends on the last field, which is no longer highlighted.
+        // The cursor ends on the last field, which keeps its highlight.
         EXPECT_EQ(window.state().currentField, 6);
         EXPECT_EQ(boardPart(FieldAt(6, row), 32).pixel(0, 16),
-                  EmbeddedPicture("pole").pixel(0, 16));
+                  EmbeddedPicture("polered").pixel(0, 16));
         if (rowColours(row) == hiddenColours()) {
             break;  // won: checking would open the win screen
         }

@@ -350,11 +350,11 @@ void PaintYellowButton(QPainter& p, const QRectF& r, const QString& caption, dou
         p.drawRect(QRectF(r.left() + 5, r.bottom() - 5, r.width() - 10, 3));
         p.setRenderHint(QPainter::Antialiasing, true);
     }
-    const QFont f = font(FontKind::SansBold, fontPx);
+    const QFont f = Font(FontKind::SansBold, fontPx);
     // The caption keeps its place whether or not the button is selected, so it never jumps
     // when the selection moves.
     const QRectF textRect = r.adjusted(0, -1, 0, -1);
-    drawText(p, textRect, Qt::AlignCenter, caption, f, scheme::Ink);
+    DrawText(p, textRect, Qt::AlignCenter, caption, f, scheme::Ink);
     if (underlineFirst) {
         UnderlineFirstLetter(p, textRect, caption, f, scheme::Ink);
     }

@@ -135,20 +135,20 @@ QImage MakeMainSkin() {
     const double keyLeft[2] = {111, 371};
     constexpr double KeyWidth = 104;
     constexpr double TextWidth = 132;
-    const QFont hintFont = font(FontKind::Sans, 13);
+    const QFont hintFont = Font(FontKind::Sans, 13);
     for (int c = 0; c < 2; ++c) {
         double y = 390;
         for (const auto& h : columns[c]) {
             const QString key = QString::fromUtf8(h.key);
             const QString text = QString::fromUtf8(h.text);
             const QColor colour = h.accent ? scheme::Yellow : scheme::Text;
-            drawText(p, QRectF(keyLeft[c], y, KeyWidth, 23), Qt::AlignRight | Qt::AlignVCenter, key,
-                     fittedFont(FontKind::SansBold, 13, key, KeyWidth), colour, true);
-            drawText(p, QRectF(keyLeft[c] + KeyWidth + 4, y, 16, 23), Qt::AlignCenter,
+            DrawText(p, QRectF(keyLeft[c], y, KeyWidth, 23), Qt::AlignRight | Qt::AlignVCenter, key,
+                     FittedFont(FontKind::SansBold, 13, key, KeyWidth), colour, true);
+            DrawText(p, QRectF(keyLeft[c] + KeyWidth + 4, y, 16, 23), Qt::AlignCenter,
                      QString::fromUtf8("—"), hintFont, scheme::TextDim);
-            drawText(p, QRectF(keyLeft[c] + KeyWidth + 24, y, TextWidth, 23),
+            DrawText(p, QRectF(keyLeft[c] + KeyWidth + 24, y, TextWidth, 23),
                      Qt::AlignLeft | Qt::AlignVCenter, text,
-                     fittedFont(FontKind::Sans, 13, text, TextWidth), colour, true);
+                     FittedFont(FontKind::Sans, 13, text, TextWidth), colour, true);
             y += 23.5;
         }
     }
@@ -264,17 +264,17 @@ double Luminance(const QColor& c) {
 void DrawPegNumber(QPainter& p, QPointF centre, int n) {
     const QColor dark(16, 16, 20);
     const QColor light(255, 255, 255);
-    const double body = Luminance(pegColour(n));
+    const double body = Luminance(PegColour(n));
     const bool darkInk =
         (body + 0.05) / (Luminance(dark) + 0.05) > (Luminance(light) + 0.05) / (body + 0.05);
-    const QFont digitFont = font(FontKind::SansBold, 17);
+    const QFont digitFont = Font(FontKind::SansBold, 17);
     QPainterPath digit;
     const QString text = QString::number(n);
     const QFontMetricsF metrics(digitFont);
     const QRectF bounds = metrics.tightBoundingRect(text);
     digit.addText(centre - bounds.center(), digitFont, text);
     p.save();
-    smooth(p);
+    Smooth(p);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(darkInk ? QColor(255, 255, 255, 200) : QColor(0, 0, 0, 190), 3.2, Qt::SolidLine,
                   Qt::RoundCap, Qt::RoundJoin));
@@ -286,7 +286,7 @@ void DrawPegNumber(QPainter& p, QPointF centre, int n) {
 }
 
 QImage MakePegStrip(bool numbered) {
-    QImage img = blank(10 * Cell, Cell, Qt::white);
+    QImage img = Blank(10 * Cell, Cell, Qt::white);
     QPainter p(&img);
     Smooth(p);
     for (int n = 1; n <= 10; ++n) {
@@ -294,7 +294,7 @@ QImage MakePegStrip(bool numbered) {
         p.save();
         p.setClipRect(cell);
         if (n <= 8) {
-            drawBall(p, QPointF(cell.left() + 14, 14), BallRadius, pegColour(n));
+            DrawBall(p, QPointF(cell.left() + 14, 14), BallRadius, PegColour(n));
             if (numbered) {
                 DrawPegNumber(p, QPointF(cell.left() + 14, 14), n);
             }
@@ -310,7 +310,7 @@ QImage MakePegStrip(bool numbered) {
 }
 
 QImage MakePalette(int colourCount, const QImage& skin, bool numbered) {
-    QImage img = crop(skin, PalettePanel);
+    QImage img = Crop(skin, PalettePanel);
     QPainter p(&img);
     Smooth(p);
     const int zoneStart = PaletteZoneStart(colourCount);
@@ -323,7 +323,7 @@ QImage MakePalette(int colourCount, const QImage& skin, bool numbered) {
     p.drawRoundedRect(tray, 12, 12);
     for (int j = 1; j <= colourCount; ++j) {
         const QPointF centre(zoneStart + PalettePitch * (j - 1) + 15, 23);
-        drawBall(p, centre, BallRadius, pegColour(j));
+        DrawBall(p, centre, BallRadius, PegColour(j));
         if (numbered) {
             DrawPegNumber(p, centre, j);
         }
@@ -677,8 +677,8 @@ std::vector<Picture> MakePictures() {
         out.push_back({QString("KULKI%1").arg(k), MakePalette(k, skin, false)});
     }
     out.push_back({"KULKI28", MakePegStrip(false)});
-    out.push_back({"POLE", makeField(false)});
-    out.push_back({"POLERED", makeField(true)});
+    out.push_back({"POLE", MakeField(false)});
+    out.push_back({"POLERED", MakeField(true)});
     out.push_back({"OKNOWARNING", box});
     out.push_back({"IKOINFO", MakeIcon('i', box)});
     out.push_back({"IKOPYTANIE", MakeIcon('?', box)});
@@ -696,13 +696,13 @@ std::vector<Picture> MakePictures() {
         out.push_back({QString(name) + "AKT", MakeBoxButton(caption, true, box)});
     }
     out.push_back({"GLOWNY", skin});
-    out.push_back({"BUTTONY", makeCheckButton(skin)});
-    out.push_back({"MENUPLIK", makeMenuPanel()});
-    out.push_back({"MENUPOMOC", makeMenuPanel()});
-    out.push_back({"USTAWIENIA", makeSettings()});
-    out.push_back({"GRATULACJE", makeEndScreen(true)});
-    out.push_back({"KONDOLENCJE", makeEndScreen(false)});
-    out.push_back({"ABOUT", makeAbout()});
+    out.push_back({"BUTTONY", MakeCheckButton(skin)});
+    out.push_back({"MENUPLIK", MakeMenuPanel()});
+    out.push_back({"MENUPOMOC", MakeMenuPanel()});
+    out.push_back({"USTAWIENIA", MakeSettings()});
+    out.push_back({"GRATULACJE", MakeEndScreen(true)});
+    out.push_back({"KONDOLENCJE", MakeEndScreen(false)});
+    out.push_back({"ABOUT", MakeAbout()});
     // The numbers mode: the same balls with their colour numbers.
     for (int k = 4; k <= 8; ++k) {
         out.push_back({QString("KULKI%1L").arg(k), MakePalette(k, skin, true)});
@@ -773,12 +773,12 @@ std::pair<int, int> ScoreRow(const std::vector<int>& hidden, const std::vector<i
 
 QImage ComposeGame(const std::vector<Picture>& pictures, const GameView& view) {
     const int fieldCount = view.fieldCount;
-    QImage window = findPicture(pictures, "GLOWNY").copy();
-    QImage board = findPicture(pictures, QString("KOLORY%1").arg(fieldCount)).copy();
+    QImage window = FindPicture(pictures, "GLOWNY").copy();
+    QImage board = FindPicture(pictures, QString("KOLORY%1").arg(fieldCount)).copy();
     const QString suffix = view.numbered ? "L" : "";
-    const QImage pegs = findPicture(pictures, "KULKI28" + suffix);
-    const QImage field = findPicture(pictures, "POLE");
-    const QImage cursor = findPicture(pictures, "POLERED");
+    const QImage pegs = FindPicture(pictures, "KULKI28" + suffix);
+    const QImage field = FindPicture(pictures, "POLE");
+    const QImage cursor = FindPicture(pictures, "POLERED");
     {
         // The same picture operations, at the same places, as the program's board painter.
         QPainter p(&board);
@@ -822,8 +822,8 @@ QImage ComposeGame(const std::vector<Picture>& pictures, const GameView& view) {
     QPainter p(&window);
     p.drawImage(BoardPanel.topLeft(), board);
     p.drawImage(PalettePanel.topLeft(),
-                findPicture(pictures, QString("KULKI%1").arg(view.colourCount) + suffix));
-    p.drawImage(CheckPanel.topLeft(), findPicture(pictures, "BUTTONY"));
+                FindPicture(pictures, QString("KULKI%1").arg(view.colourCount) + suffix));
+    p.drawImage(CheckPanel.topLeft(), FindPicture(pictures, "BUTTONY"));
     return window;
 }
 

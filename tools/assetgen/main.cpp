@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
 
     // Pictures of the help pages: a game in progress and a close look at scored rows, plain and
     // with the colour numbers on the pegs.
-    const QImage game = composeGame(decoded, randomGameView(6, 6, 5, false, 21));
+    const QImage game = ComposeGame(decoded, RandomGameView(6, 6, 5, false, 21));
     GameView example;
     example.fieldCount = 5;
     example.colourCount = 6;
@@ -79,12 +79,12 @@ int main(int argc, char** argv) {
     example.current = {2, 4, 1, 0, 0};
     example.cursor = 4;
     const QRect rowsArea(51 + 70, 80, 530, 156);
-    const QImage rows = composeGame(decoded, example).copy(rowsArea);
+    const QImage rows = ComposeGame(decoded, example).copy(rowsArea);
     example.numbered = true;
-    const QImage numberedRows = composeGame(decoded, example).copy(rowsArea);
-    if (!writeFile(root.filePath("Pomoc/okno.jpg"), encodeJpeg(game)) ||
-        !writeFile(root.filePath("Pomoc/przyklad.jpg"), encodeJpeg(rows)) ||
-        !writeFile(root.filePath("Pomoc/liczby.jpg"), encodeJpeg(numberedRows))) {
+    const QImage numberedRows = ComposeGame(decoded, example).copy(rowsArea);
+    if (!WriteFile(root.filePath("Pomoc/okno.jpg"), EncodeJpeg(game)) ||
+        !WriteFile(root.filePath("Pomoc/przyklad.jpg"), EncodeJpeg(rows)) ||
+        !WriteFile(root.filePath("Pomoc/liczby.jpg"), EncodeJpeg(numberedRows))) {
         return 1;
     }
 
