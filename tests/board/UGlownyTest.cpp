@@ -117,7 +117,7 @@ protected:
     QWidget* panel(const char* name) {
         return window.findChild<QWidget*>(QString::fromLatin1(name));
     }
-    QLabel* hint() { return window.findChild<QLabel*>("LPodpowiedz"); }
+    QLabel* codeDisplay() { return window.findChild<QLabel*>("LPodpowiedz"); }
     const QImage& board() { return control("ImKolory")->picture(); }
     QImage cell(int k) const { return pegStrip.copy(28 * (k - 1), 0, 28, 28); }
     QImage boardPart(QPoint at, int size) { return board().copy(QRect(at, QSize(size, size))); }
@@ -179,7 +179,7 @@ TEST_F(UGlowny, StartsWithTheBareSkinAndNoGame) {
     EXPECT_TRUE(panel("PKolory")->isHidden());
     EXPECT_TRUE(panel("PKulki")->isHidden());
     EXPECT_TRUE(panel("PButtony")->isHidden());
-    EXPECT_TRUE(hint()->isHidden());
+    EXPECT_TRUE(codeDisplay()->isHidden());
     EXPECT_FALSE(window.state().inProgress);
     EXPECT_TRUE(sound.played.empty());
 
@@ -538,17 +538,17 @@ TEST_F(UGlowny, HiddenCodeDisplayNeedsExactlyCtrlAltShiftK) {
     for (const Case& c : arming) {
         SCOPED_TRACE(c.name);
         press(c.key, c.modifiers);
-        EXPECT_TRUE(hint()->isHidden());
+        EXPECT_TRUE(codeDisplay()->isHidden());
         press(Qt::Key_P);
-        EXPECT_EQ(!hint()->isHidden(), c.armed);
+        EXPECT_EQ(!codeDisplay()->isHidden(), c.armed);
     }
     // Armed before any game: the empty hidden row shows as "0 " per field.
-    EXPECT_FALSE(hint()->isHidden());
-    EXPECT_EQ(hint()->text(), QStringLiteral("0 0 0 0 0 0 "));
+    EXPECT_FALSE(codeDisplay()->isHidden());
+    EXPECT_EQ(codeDisplay()->text(), QStringLiteral("0 0 0 0 0 0 "));
     press(Qt::Key_P, Qt::ShiftModifier);  // the toggle key works with any modifiers
-    EXPECT_TRUE(hint()->isHidden());
+    EXPECT_TRUE(codeDisplay()->isHidden());
     press(Qt::Key_P);  // disarmed again: nothing
-    EXPECT_TRUE(hint()->isHidden());
+    EXPECT_TRUE(codeDisplay()->isHidden());
 
     const auto shownCode = [this] {
         QString code;
@@ -560,14 +560,14 @@ TEST_F(UGlowny, HiddenCodeDisplayNeedsExactlyCtrlAltShiftK) {
     press(Qt::Key_F2);
     press(Qt::Key_K, chord);
     press(Qt::Key_P);
-    EXPECT_EQ(hint()->text(), shownCode());
+    EXPECT_EQ(codeDisplay()->text(), shownCode());
     // A display left open follows a new game.
-    const QString before = hint()->text();
+    const QString before = codeDisplay()->text();
     clockMs += 7;
     press(Qt::Key_F2);
     ASSERT_NE(shownCode(), before) << "pick a time of day that draws another row";
-    EXPECT_FALSE(hint()->isHidden());
-    EXPECT_EQ(hint()->text(), shownCode());
+    EXPECT_FALSE(codeDisplay()->isHidden());
+    EXPECT_EQ(codeDisplay()->text(), shownCode());
 }
 
 // H fills the row being filled with the hint, peg by peg on the board, from the rows checked
