@@ -15,7 +15,7 @@ void DrawPegIfFilled(GameState& state, GameEffects& effects, int field) {
 }
 
 // Fills the row being filled with `colours`, field by field as palette clicks would, so the
-// cursor ends on the last field with no field highlighted.
+// cursor ends on the last field.
 void FillCurrentRow(GameState& state, GameEffects& effects, const PegRow& colours) {
     MoveCursorTo(state, effects, 1);
     for (int field = 1; field <= state.settings.fieldCount; ++field) {

@@ -4,20 +4,16 @@
 
 namespace {
 
-// Repaints the row being filled as `target` has it. The cursor field is highlighted, as a board
-// click on it shows it, except on a filled last field: that is how the row looks right after
-// its last colour was placed, when no field is highlighted any more.
+// Repaints the row being filled as `target` has it, with its cursor field highlighted as a board
+// click on it shows it.
 void Restore(GameState& state, GameEffects& effects, const RowSnapshot& target) {
     const int row = state.currentRow;
     state.row(row) = target.pegs;
     state.currentField = target.field;
     effects.DrawEmptyFields(row, AttemptSide);
     effects.DrawRowPegs(row);
-    const int colour = target.pegs[target.field].colour;
-    if (target.field == state.settings.fieldCount && colour != 0) {
-        return;
-    }
     effects.DrawCursorField(target.field, row);
+    const int colour = target.pegs[target.field].colour;
     if (colour != 0) {
         effects.DrawPeg(colour, target.field, row);
     }

@@ -108,10 +108,12 @@ TEST_F(RowHistoryTest, UndoGoesBackAcrossAHintFillAndRepaintsTheRow) {
     redo();
     redo();
     EXPECT_EQ(row(), hinted);
-    // Back on the filled last field, which shows no highlight, as right after the fill.
+    // Back on the filled last field, highlighted as right after the fill.
     EXPECT_EQ(state.currentField, 4);
     const Calls last = effects.take();
-    EXPECT_EQ(Calls(last.end() - 2, last.end()), (Calls{"DrawEmptyFields(1,1)", "DrawRowPegs(1)"}));
+    EXPECT_EQ(Calls(last.end() - 4, last.end()),
+              (Calls{"DrawEmptyFields(1,1)", "DrawRowPegs(1)", "DrawCursorField(4,1)",
+                     "DrawPeg(" + std::to_string(hinted[3]) + ",4,1)"}));
 }
 
 TEST_F(RowHistoryTest, ANewChangeClearsWhatCouldBeRedone) {
