@@ -594,7 +594,7 @@ TEST_F(UGlowny, RRepeatsIShowsWhatIsPossibleDSwitchesTheSound) {
     {
         RecordingSound nextSound;
         TFGlowny next{{nextSound,
-                       {home / ".config", home / "Documents"},
+                       {home / ".config", home / "Documents", home / ".local/state"},
                        [] { return 1u; },
                        [](int) {},
                        [] {}}};

@@ -17,7 +17,7 @@ protected:
     std::string m_config = m_root / "config";
     std::string m_folder = m_config + "/Tervik/Zgadulator";
     std::string m_file = m_folder + "/Dzwiek.ini";
-    UserFolders m_folders{m_config, m_root.path()};
+    UserFolders m_folders{m_config, m_root.path(), m_root / "state"};
 };
 
 TEST_F(SoundMode, OnlyAZeroMeansOff) {
@@ -55,7 +55,7 @@ TEST_F(SoundMode, StoredChoiceIsReadBackAndFailureIsReported) {
     EXPECT_EQ(EntriesIn(m_folder), 1u) << "no temporary file left behind";
 
     TempFolder other;
-    const UserFolders blocked{other / "config", other.path()};
+    const UserFolders blocked{other / "config", other.path(), other / "state"};
     WriteTestFile(other / "config", "a file where the config folder should be");
     EXPECT_FALSE(StoreSoundOn(false, blocked));
     EXPECT_TRUE(LoadSoundOn(blocked));
