@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Glowolamacz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What is still possible: the count of hidden rows against a brute-force count, the Polish of
-// the notice, and the contradiction of a row that cannot be hidden.
+// What is still possible: the Polish of the notice, and the contradiction of a row that cannot
+// be hidden (the count itself is the solver's, tested with it).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,88 +15,6 @@
 #include "tests/support/Rows.h"
 
 namespace {
-
-// The game's own scoring of `guess` against `hidden`.
-std::pair<int, int> Score(const GameSettings& settings, const PegRow& guess, const PegRow& hidden) {
-    GameState scratch;
-    scratch.settings = settings;
-    scratch.hiddenRow = hidden;
-    scratch.plansza = {guess};
-    const int exact = CountExactMatches(scratch, 1);
-    return {exact, CountColourOnlyMatches(scratch, 1)};
-}
-
-// Every row of the board, tried one by one.
-std::uint64_t BruteForceCount(const GameSettings& settings, const std::vector<ScoredRow>& checked) {
-    const int n = settings.fieldCount;
-    std::vector<int> digits(static_cast<std::size_t>(n), 1);
-    std::uint64_t count = 0;
-    while (true) {
-        PegRow row = MakeRow(digits);
-        bool fits = true;
-        if (!settings.repeatsAllowed) {
-            for (int i = 1; i <= n && fits; ++i) {
-                for (int j = i + 1; j <= n && fits; ++j) {
-                    fits = row[i].colour != row[j].colour;
-                }
-            }
-        }
-        for (const ScoredRow& s : checked) {
-            fits = fits && Score(settings, s.guess, row) == std::pair(s.exact, s.colourOnly);
-        }
-        count += fits ? 1 : 0;
-        int i = 0;
-        while (i < n && ++digits[static_cast<std::size_t>(i)] > settings.colourCount) {
-            digits[static_cast<std::size_t>(i++)] = 1;
-        }
-        if (i == n) {
-            return count;
-        }
-    }
-}
-
-TEST(WhatIsPossible, CountAgreesWithTryingEveryRow) {
-    const GameSettings boards[] = {
-        {4, 4, false}, {4, 4, true}, {4, 6, false}, {5, 5, true}, {5, 6, false}, {6, 6, true},
-    };
-    std::uint32_t seed = 12345;
-    auto random = [&seed](int n) {
-        seed = seed * 134775813u + 1u;
-        return static_cast<int>((static_cast<std::uint64_t>(seed) * static_cast<unsigned>(n)) >>
-                                32);
-    };
-    for (const GameSettings& settings : boards) {
-        for (int game = 0; game < 4; ++game) {
-            std::vector<int> hidden;
-            for (int i = 0; i < settings.fieldCount; ++i) {
-                hidden.push_back(random(settings.colourCount) + 1);
-            }
-            std::vector<ScoredRow> checked;
-            // From no checked row (every row that can be hidden) up to three.
-            for (int rows = 0; rows <= 3; ++rows) {
-                SCOPED_TRACE(testing::Message()
-                             << settings.fieldCount << "/" << settings.colourCount
-                             << (settings.repeatsAllowed ? " rep" : "") << " game " << game
-                             << ", rows " << rows);
-                EXPECT_EQ(CountPossibleRows(settings, checked), BruteForceCount(settings, checked));
-                std::vector<int> guess;
-                for (int i = 0; i < settings.fieldCount; ++i) {
-                    guess.push_back(random(settings.colourCount) + 1);
-                }
-                const auto [exact, colourOnly] = Score(settings, MakeRow(guess), MakeRow(hidden));
-                checked.push_back({MakeRow(guess), exact, colourOnly});
-            }
-        }
-    }
-}
-
-TEST(WhatIsPossible, MarkersNoRowCanEarnLeaveNothing) {
-    const GameSettings settings{4, 6, true};
-    const std::vector<ScoredRow> impossible = {{MakeRow({1, 2, 3, 4}), 3, 1}};
-    EXPECT_EQ(CountPossibleRows(settings, impossible), 0u);
-    const std::vector<ScoredRow> tooMany = {{MakeRow({1, 2, 3, 4}), 4, 1}};
-    EXPECT_EQ(CountPossibleRows(settings, tooMany), 0u);
-}
 
 TEST(WhatIsPossible, TheCountIsSaidInPolish) {
     struct Case {
