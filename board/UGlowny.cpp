@@ -25,6 +25,7 @@
 #include "core/BoardGeometry.h"
 #include "core/ColourNames.h"
 #include "core/GameFlow.h"
+#include "core/WhatIsPossible.h"
 #include "dialogs/UAbout.h"
 #include "dialogs/UGratulacje.h"
 #include "dialogs/UKondolencje.h"
@@ -32,6 +33,7 @@
 #include "dialogs/UUstawienia.h"
 #include "dialogs/UWarning.h"
 #include "persistence/NumbersMode.h"
+#include "persistence/SoundMode.h"
 #include "persistence/UIni.h"
 #include "persistence/UZapis.h"
 #include "platform/qt/Shell.h"
@@ -61,6 +63,11 @@ enum class KeyAction {
     ClearField,
     ClearPreviousField,
     CheckRow,
+    Undo,
+    Redo,
+    RepeatRow,
+    WhatIsPossible,
+    ToggleSound,
 };
 
 namespace {
@@ -135,6 +142,8 @@ constexpr ModifierRule Plain{CtrlAltShiftMeta, {}};
 constexpr ModifierRule ShiftAtMost{Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier, {}};
 constexpr ModifierRule CtrlAltShift{CtrlAltShiftMeta,
                                     Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier};
+constexpr ModifierRule Ctrl{CtrlAltShiftMeta, Qt::ControlModifier};
+constexpr ModifierRule CtrlShift{CtrlAltShiftMeta, Qt::ControlModifier | Qt::ShiftModifier};
 
 struct KeyBinding {
     KeyRange keys;
@@ -162,6 +171,15 @@ constexpr KeyBinding MainWindowKeys[] = {
     {Qt::Key_Return, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CheckRow},
     {Qt::Key_Enter, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CheckRow},  // the keypad's
     {Qt::Key_Space, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CheckRow},
+    // Undo and redo in the row being filled, with the usual shortcuts.
+    {Qt::Key_Z, Ctrl, KeyWhen::GamePlay, KeyAction::Undo},
+    {Qt::Key_Y, Ctrl, KeyWhen::GamePlay, KeyAction::Redo},
+    {Qt::Key_Z, CtrlShift, KeyWhen::GamePlay, KeyAction::Redo},
+    // R ("repeat"): the last checked row again; I ("informacja"): what is still possible;
+    // D ("dźwięk"): sound on or off.
+    {Qt::Key_R, Plain, KeyWhen::GamePlay, KeyAction::RepeatRow},
+    {Qt::Key_I, Plain, KeyWhen::GamePlay, KeyAction::WhatIsPossible},
+    {Qt::Key_D, Plain, KeyWhen::OnTheBoard, KeyAction::ToggleSound},
 };
 
 bool Fits(const KeyBinding& binding, const QKeyEvent& event) {
@@ -274,6 +292,7 @@ void TFGlowny::FormShow() {
     move(CentredIn(available, size()));
     InitSettings(m_state.settings, m_services.folders);
     m_numbersMode = LoadNumbersMode(m_services.folders);
+    m_soundOn = LoadSoundOn(m_services.folders);
     m_pegStrip = grafika::LoadPegStrip(m_numbersMode);
     HidePlayPanels();
     m_state.inProgress = false;
@@ -544,7 +563,7 @@ void TFGlowny::rowChecked() {
 
 void TFGlowny::checkRowCommand() {
     const int rows = m_state.rowCount();
-    CheckRow(m_state, *this);
+    changeRow([this] { CheckRow(m_state, *this); });
     if (m_state.inProgress && m_state.rowCount() != rows) {
         rowChecked();
     }
@@ -601,8 +620,7 @@ void TFGlowny::ImKoloryMouseDown(int x, int y) {
 void TFGlowny::ImKulkiMouseDown(int x) {
     CloseDropDown();
     if (m_state.inProgress) {
-        PlaceColour(m_state, *this, x);
-        rowChanged();
+        changeRow([this, x] { PlaceColour(m_state, *this, x); });
     }
 }
 
@@ -703,8 +721,7 @@ void TFGlowny::runKeyAction(KeyAction action, const QKeyEvent& event) {
             }
             break;
         case KeyAction::Hint:
-            FillSuggestedRow(m_state, *this);
-            rowChanged();
+            changeRow([this] { FillSuggestedRow(m_state, *this); });
             break;
         case KeyAction::ToggleNumbersMode:
             toggleNumbersMode();
@@ -713,8 +730,7 @@ void TFGlowny::runKeyAction(KeyAction action, const QKeyEvent& event) {
             // The main row and the keypad alike.
             const int colour = event.key() - Qt::Key_0;
             if (colour <= m_state.settings.colourCount) {
-                PlaceColourNumber(m_state, *this, colour);
-                rowChanged();
+                changeRow([this, colour] { PlaceColourNumber(m_state, *this, colour); });
             }
             break;
         }
@@ -731,12 +747,10 @@ void TFGlowny::runKeyAction(KeyAction action, const QKeyEvent& event) {
             MoveCursorTo(m_state, *this, m_state.settings.fieldCount);
             break;
         case KeyAction::ClearField:
-            ClearCurrentField(m_state, *this);
-            rowChanged();
+            changeRow([this] { ClearCurrentField(m_state, *this); });
             break;
         case KeyAction::ClearPreviousField:
-            ClearPreviousField(m_state, *this);
-            rowChanged();
+            changeRow([this] { ClearPreviousField(m_state, *this); });
             break;
         case KeyAction::CheckRow:
             // A held key would close the notice it opened and open it again, over and over.
@@ -744,7 +758,57 @@ void TFGlowny::runKeyAction(KeyAction action, const QKeyEvent& event) {
                 checkRowCommand();
             }
             break;
+        case KeyAction::Undo:
+            undoCommand();
+            break;
+        case KeyAction::Redo:
+            redoCommand();
+            break;
+        case KeyAction::RepeatRow:
+            repeatRowCommand();
+            break;
+        case KeyAction::WhatIsPossible:
+            // Held, it would close the notice it opened and open it again.
+            if (!event.isAutoRepeat()) {
+                whatIsPossibleCommand();
+            }
+            break;
+        case KeyAction::ToggleSound:
+            if (!event.isAutoRepeat()) {
+                toggleSoundCommand();
+            }
+            break;
     }
+}
+
+// ---- the row being filled: undo, redo, repeat; what is possible; sound ----
+
+void TFGlowny::undoCommand() {
+    UndoRowChange(m_state, *this, m_rowHistory);
+    rowChanged();
+}
+
+void TFGlowny::redoCommand() {
+    RedoRowChange(m_state, *this, m_rowHistory);
+    rowChanged();
+}
+
+void TFGlowny::repeatRowCommand() {
+    changeRow([this] { RepeatPreviousRow(m_state, *this); });
+}
+
+void TFGlowny::whatIsPossibleCommand() {
+    ShowWhatIsPossible(m_state, *this);
+}
+
+bool TFGlowny::soundOn() const {
+    return m_soundOn;
+}
+
+void TFGlowny::toggleSoundCommand() {
+    m_soundOn = !m_soundOn;
+    // A choice that cannot be stored still holds for this run.
+    StoreSoundOn(m_soundOn, m_services.folders);
 }
 
 // ---- numbers on the pegs ----
@@ -789,6 +853,9 @@ void TFGlowny::LoadGameImages() {
     QImage palette;
     grafika::LoadGameImages(m_state.settings, board, palette, m_numbersMode);
     m_hiddenRowRevealed = false;
+    // Every game that starts, is continued or is restored loads its pictures first: the steps
+    // of the row before go with the old board.
+    m_rowHistory.clear();
     ImKolory->setPicture(std::move(board));
     ImKulki->setPicture(std::move(palette));
 }
@@ -845,7 +912,10 @@ void TFGlowny::Pause(int ms) {
 }
 
 void TFGlowny::PlaySound(std::string_view name) {
-    m_services.sound.play(name);
+    // Switched off, the player is never even asked to open a device.
+    if (m_soundOn) {
+        m_services.sound.play(name);
+    }
 }
 
 void TFGlowny::ShowWinScreen() {
