@@ -36,6 +36,7 @@
 #include "persistence/SoundMode.h"
 #include "persistence/UIni.h"
 #include "persistence/UZapis.h"
+#include "platform/qt/FileNames.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/Sound.h"
 
@@ -451,7 +452,7 @@ void TFGlowny::SaveGameCommand() {
         return;
     }
     const QString file = dialog->selectedFiles().constFirst();
-    if (!SaveGame(file.toStdString(), m_state)) {
+    if (!SaveGame(FileNameBytes(file), m_state)) {
         warning::ShowMessageBox(NoticeBox, InfoIcon, QString::fromUtf8(SaveFailedText));
     }
 }
@@ -476,7 +477,7 @@ bool TFGlowny::continueGameFromFile(const QString& file) {
     // The load is all or nothing: a file that cannot be continued leaves the running game, or
     // the empty board, exactly as it was.
     const bool replacing = m_state.inProgress;
-    if (!LoadGame(file.toStdString(), m_state)) {
+    if (!LoadGame(FileNameBytes(file), m_state)) {
         warning::ShowMessageBox(NoticeBox, InfoIcon, QString::fromUtf8(LoadFailedText));
         return false;
     }

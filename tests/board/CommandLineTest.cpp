@@ -156,12 +156,17 @@ protected:
     TFWarning warning;
     std::vector<QString> messages;
 
-    // Starts the window as the program does with these arguments and lets the message loop
-    // run until the start is over (answering a notice with Zamknij).
-    void startWith(const QString& file) { startWith(QStringList{file}, window); }
-    void startWith(const QStringList& files, TFGlowny& mainWindow) {
+    // Starts the window as the program does with these arguments (bytes, as the system gives
+    // them) and lets the message loop run until the start is over (answering a notice with
+    // Zamknij).
+    void startWith(const std::string& file) { startWith({file}, window); }
+    void startWith(const std::vector<std::string>& files, TFGlowny& mainWindow) {
+        std::vector<const char*> argv{"glowolamacz"};
+        for (const std::string& file : files) {
+            argv.push_back(file.c_str());
+        }
         const CommandLine command = ParseCommandLine(
-            QStringList{QStringLiteral("glowolamacz")} + files, QStringLiteral("2.0"));
+            ArgumentsOf(static_cast<int>(argv.size()), argv.data()), QStringLiteral("2.0"));
         ASSERT_FALSE(command.exitNow);
         ModalWatcher watcher(3000);
         watcher.on("FWarning", [this](QWidget* box) {
@@ -180,17 +185,28 @@ protected:
 TEST_F(CommandLineContinueAtStart, ABoardFileContinuesThatGame) {
     const GameState saved = SavedGame();
     ASSERT_TRUE(SaveGame(home / "partia.txv", saved));
-    startWith(QString::fromStdString(home / "partia.txv"));
+    startWith(home / "partia.txv");
     EXPECT_TRUE(messages.empty());
     ExpectContinuedFrom(window.state(), saved);
     EXPECT_TRUE(panelShown("PKolory") && panelShown("PKulki") && panelShown("PButtony"));
+}
+
+// Names are bytes: one made under a Latin-2 locale is not valid UTF-8 and must still be found.
+TEST_F(CommandLineContinueAtStart, ANameThatIsNotUtf8IsContinued) {
+    const std::string name = home /
+                             "l\xB3"
+                             "ad.txv";
+    ASSERT_TRUE(SaveGame(name, SavedGame()));
+    startWith(name);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(window.state().inProgress);
 }
 
 TEST_F(CommandLineContinueAtStart, ARelativeNameIsFoundFromTheStartingFolder) {
     ASSERT_TRUE(SaveGame(home / "tutaj.txv", SavedGame()));
     const QString before = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(home.path()));
-    startWith(QStringLiteral("tutaj.txv"));
+    startWith("tutaj.txv");
     QDir::setCurrent(before);
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(window.state().inProgress);
@@ -204,7 +220,7 @@ TEST_F(CommandLineContinueAtStart, AFileThatCannotBeContinuedGivesTheNoticeAndNo
     for (const char* name : {"brak.txv", "niepelny.txv", "smieci.txv", "folder.txv"}) {
         SCOPED_TRACE(name);
         messages.clear();
-        startWith(QString::fromStdString(home / name));
+        startWith(home / name);
         EXPECT_EQ(messages, std::vector<QString>{QString::fromUtf8(LoadFailedText)});
         EXPECT_FALSE(window.state().inProgress);
         EXPECT_TRUE(window.state().plansza.empty());
@@ -233,17 +249,17 @@ TEST_F(CommandLineContinueAtStart, TheUnfinishedGameComesBackUnlessAFileWins) {
 
     struct Case {
         const char* name;
-        QStringList arguments;
+        std::vector<std::string> arguments;
         const GameState* expected;
         std::vector<QString> messages;
     };
     const Case cases[] = {
         {"no file", {}, &unfinished, {}},
         {"a file that cannot be continued",
-         {QString::fromStdString(home / "niepelny.txv")},
+         {home / "niepelny.txv"},
          &unfinished,
          {QString::fromUtf8(LoadFailedText)}},
-        {"a good file", {QString::fromStdString(home / "partia.txv")}, &fileGame, {}},
+        {"a good file", {home / "partia.txv"}, &fileGame, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
