@@ -47,7 +47,8 @@ GameState BiggestGame(int run) {
 void Report(const char* what, std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
     const auto at = [&](double q) {
-        return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))];
+        return ms[std::min(ms.size() - 1,
+                           static_cast<std::size_t>(q * static_cast<double>(ms.size())))];
     };
     std::printf("%-44s p50 %8.3f ms   p99 %8.3f ms   worst %8.3f ms   (%zu runs)\n", what, at(0.50),
                 at(0.99), ms.back(), ms.size());
