@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/DisplayCheck.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+bool XServerAnswers(const std::string& display) {
+    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+    const bool answered = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);  // also frees a connection that failed
+    return answered;
+}
+
+bool WaylandAnswers(const Environment& environment) {
+    const char* name = environment("WAYLAND_DISPLAY");
+    std::string path = name != nullptr && *name != '\0' ? name : "wayland-0";
+    if (path.front() != '/') {
+        const char* runtime = environment("XDG_RUNTIME_DIR");
+        if (runtime == nullptr || *runtime == '\0') {
+            return false;
+        }
+        path = std::string(runtime) + "/" + path;
+    }
+    sockaddr_un address{};
+    if (path.size() >= sizeof(address.sun_path)) {
+        return false;
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return false;
+    }
+    const bool answered =
+        connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    close(fd);
+    return answered;
+}
+
+// What one entry of Qt's platform list ("xcb", "wayland:option", ...) needs, by name.
+enum class Needs { XServer, Wayland, Nothing };
+Needs NeedsOf(std::string_view entry) {
+    entry = entry.substr(0, entry.find(':'));
+    if (entry.empty() || entry == "xcb") {
+        return Needs::XServer;  // Qt's default on this system
+    }
+    if (entry.starts_with("wayland")) {
+        return Needs::Wayland;
+    }
+    return Needs::Nothing;
+}
+
+}  // namespace
+
+std::optional<std::string> UnreachableDisplay(const std::string& platform,
+                                              const std::string& display,
+                                              const Environment& environment) {
+    std::string platforms = platform;
+    if (platforms.empty()) {
+        const char* fromEnvironment = environment("QT_QPA_PLATFORM");
+        platforms = fromEnvironment != nullptr ? fromEnvironment : "";
+    }
+    // Qt tries the entries of a list in turn: one that can be reached is enough. The variable
+    // named is the first entry's.
+    std::optional<std::string> firstProblem;
+    std::string_view rest = platforms;
+    do {
+        const std::size_t end = rest.find(';');
+        const std::string_view entry = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        switch (NeedsOf(entry)) {
+            case Needs::Nothing:
+                return std::nullopt;
+            case Needs::XServer: {
+                const char* variable = environment("DISPLAY");
+                const std::string name =
+                    !display.empty() ? display : (variable != nullptr ? variable : "");
+                if (!name.empty() && XServerAnswers(name)) {
+                    return std::nullopt;
+                }
+                firstProblem = firstProblem.value_or("DISPLAY");
+                break;
+            }
+            case Needs::Wayland:
+                if (WaylandAnswers(environment)) {
+                    return std::nullopt;
+                }
+                firstProblem = firstProblem.value_or("WAYLAND_DISPLAY");
+                break;
+        }
+    } while (!rest.empty());
+    return firstProblem;
+}

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Whether the window system Qt is about to use can be reached. Without one, Qt prints its plugin
+// text and aborts with a core dump; asked first, the program can say so in one line and end.
+// Plain C++ (and libxcb): it runs before any Qt object exists.
+
+#include <optional>
+#include <string>
+
+#include "platform/UserFolders.h"
+
+// `platform` is the command line's -platform value (empty when not given), `display` its
+// -display value. Returns the environment variable the player has to set right ("DISPLAY",
+// "WAYLAND_DISPLAY") when the window system cannot be reached; nothing when it can, or when Qt
+// is asked for a platform that needs no display server (offscreen, minimal, vnc, ...).
+// The X server is reached with its authorisation; a Wayland compositor's socket is connected to.
+std::optional<std::string> UnreachableDisplay(const std::string& platform,
+                                              const std::string& display,
+                                              const Environment& environment);
