@@ -154,9 +154,12 @@ private:
                                  bool save);
     void terminate();
     void boardChanged(const QRect& area);
-    // Runs a change to the row being filled (or a check of it) as one step of its history.
+    // Runs a change to the row being filled (or a check of it) as one step of its history. Two
+    // clicks on SPRAWDŹ with a change between them are two checks, not a double-click, however
+    // quickly they come (a screen reader fills a row in no time).
     template <typename Change>
     void changeRow(Change change) {
+        m_lastCheckingClick.invalidate();
         ChangeRow(m_state, m_rowHistory, change);
     }
 
