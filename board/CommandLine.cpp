@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "board/UGlowny.h"
+#include "platform/qt/FileNames.h"
 
 namespace {
 
@@ -118,6 +119,14 @@ QString HelpOf(const QCommandLineParser& parser, const Texts& texts) {
 
 }  // namespace
 
+QStringList ArgumentsOf(int argc, const char* const* argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << FileNameFromBytes(argv[i]);
+    }
+    return arguments;
+}
+
 bool PolishMessages(const Environment& environment) {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = environment(name);
@@ -185,9 +194,15 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
 
 void ContinueAtStart(TFGlowny& mainWindow, const CommandLine& command) {
     if (command.boardFile.isEmpty()) {
+        // Before the message loop runs, so the first paint already shows the restored board.
+        mainWindow.restoreUnfinishedGame();
         return;
     }
     QTimer::singleShot(0, &mainWindow, [&mainWindow, file = command.boardFile] {
-        mainWindow.continueGameFromFile(file);
+        // The file named on the command line wins; when it cannot be continued, the unfinished
+        // game is not lost for it.
+        if (!mainWindow.continueGameFromFile(file)) {
+            mainWindow.restoreUnfinishedGame();
+        }
     });
 }

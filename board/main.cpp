@@ -4,9 +4,10 @@
 // a look for a display to open windows on, then the program, continuing a board file named on
 // the command line.
 #include <QString>
-#include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "board/CommandLine.h"
 #include "board/DisplayCheck.h"
@@ -17,17 +18,24 @@ namespace {
 
 // Reads the command line before any window exists: --help and --version need no display.
 CommandLine ReadCommandLine(int argc, char** argv, bool polish) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    return ParseCommandLine(arguments, QStringLiteral(GLOW_VERSION), polish);
+    return ParseCommandLine(ArgumentsOf(argc, argv), QStringLiteral(GLOW_VERSION), polish);
 }
 
-int PrintAndExit(const CommandLine& command) {
+// Like the core utilities, a help or version text that could not be written (a full disk, a
+// closed standard output) is a failure, reported in one line on the standard error.
+int PrintAndExit(const CommandLine& command, bool polish) {
     std::FILE* stream = command.toStderr ? stderr : stdout;
-    std::fputs(command.output.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
+    errno = 0;
+    const bool written = std::fputs(command.output.toLocal8Bit().constData(), stream) >= 0 &&
+                         std::fflush(stream) == 0;
+    if (!written && stream == stdout) {
+        const int error = errno;
+        std::fprintf(
+            stderr, "%s: %s%s%s\n", ProgramName,
+            polish ? "nie można pisać na standardowe wyjście" : "cannot write to standard output",
+            error != 0 ? ": " : "", error != 0 ? std::strerror(error) : "");
+        return 1;
+    }
     return command.exitCode;
 }
 
@@ -37,7 +45,7 @@ int main(int argc, char** argv) {
     const bool polish = PolishMessages(ProcessEnvironment);
     const CommandLine command = ReadCommandLine(argc, argv, polish);
     if (command.exitNow) {
-        return PrintAndExit(command);
+        return PrintAndExit(command, polish);
     }
     // Without a display Qt would abort with its plugin text and a core dump.
     if (const auto variable = UnreachableDisplay(
@@ -46,7 +54,7 @@ int main(int argc, char** argv) {
         refusal.exitCode = 1;
         refusal.toStderr = true;
         refusal.output = NoDisplayText(QString::fromStdString(*variable), polish);
-        return PrintAndExit(refusal);
+        return PrintAndExit(refusal, polish);
     }
     return RunProgram(argc, argv,
                       [&command](TFGlowny& mainWindow) { ContinueAtStart(mainWindow, command); });
