@@ -12,11 +12,14 @@
 
 namespace {
 
-bool XServerAnswers(const std::string& display) {
+// The connection when the server answers, kept open; nullptr when it does not.
+xcb_connection_t* ConnectToXServer(const std::string& display) {
     xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    const bool answered = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);  // also frees a connection that failed
-    return answered;
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);  // also frees a connection that failed
+        return nullptr;
+    }
+    return connection;
 }
 
 bool WaylandAnswers(const Environment& environment) {
@@ -60,9 +63,8 @@ Needs NeedsOf(std::string_view entry) {
 
 }  // namespace
 
-std::optional<std::string> UnreachableDisplay(const std::string& platform,
-                                              const std::string& display,
-                                              const Environment& environment) {
+DisplayCheck::DisplayCheck(const std::string& platform, const std::string& display,
+                           const Environment& environment) {
     std::string platforms = platform;
     if (platforms.empty()) {
         const char* fromEnvironment = environment("QT_QPA_PLATFORM");
@@ -70,7 +72,6 @@ std::optional<std::string> UnreachableDisplay(const std::string& platform,
     }
     // Qt tries the entries of a list in turn: one that can be reached is enough. The variable
     // named is the first entry's.
-    std::optional<std::string> firstProblem;
     std::string_view rest = platforms;
     do {
         const std::size_t end = rest.find(';');
@@ -78,24 +79,40 @@ std::optional<std::string> UnreachableDisplay(const std::string& platform,
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
         switch (NeedsOf(entry)) {
             case Needs::Nothing:
-                return std::nullopt;
+                m_problem.reset();
+                return;
             case Needs::XServer: {
                 const char* variable = environment("DISPLAY");
                 const std::string name =
                     !display.empty() ? display : (variable != nullptr ? variable : "");
-                if (!name.empty() && XServerAnswers(name)) {
-                    return std::nullopt;
+                if (!name.empty()) {
+                    m_connection = ConnectToXServer(name);
                 }
-                firstProblem = firstProblem.value_or("DISPLAY");
+                if (m_connection != nullptr) {
+                    m_problem.reset();
+                    return;
+                }
+                m_problem = m_problem.value_or("DISPLAY");
                 break;
             }
             case Needs::Wayland:
                 if (WaylandAnswers(environment)) {
-                    return std::nullopt;
+                    m_problem.reset();
+                    return;
                 }
-                firstProblem = firstProblem.value_or("WAYLAND_DISPLAY");
+                m_problem = m_problem.value_or("WAYLAND_DISPLAY");
                 break;
         }
     } while (!rest.empty());
-    return firstProblem;
+}
+
+DisplayCheck::~DisplayCheck() {
+    release();
+}
+
+void DisplayCheck::release() {
+    if (m_connection != nullptr) {
+        xcb_disconnect(m_connection);
+        m_connection = nullptr;
+    }
 }

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "board/CommandLine.h"
 #include "board/DisplayCheck.h"
@@ -48,14 +50,17 @@ int main(int argc, char** argv) {
         return PrintAndExit(command, polish);
     }
     // Without a display Qt would abort with its plugin text and a core dump.
-    if (const auto variable = UnreachableDisplay(
-            command.platform.toStdString(), command.display.toStdString(), ProcessEnvironment)) {
+    DisplayCheck display(command.platform.toStdString(), command.display.toStdString(),
+                         ProcessEnvironment);
+    if (const std::optional<std::string>& variable = display.problem()) {
         CommandLine refusal;
         refusal.exitCode = 1;
         refusal.toStderr = true;
         refusal.output = NoDisplayText(QString::fromStdString(*variable), polish);
         return PrintAndExit(refusal, polish);
     }
-    return RunProgram(argc, argv,
-                      [&command](TFGlowny& mainWindow) { ContinueAtStart(mainWindow, command); });
+    return RunProgram(argc, argv, [&command, &display](TFGlowny& mainWindow) {
+        display.release();  // Qt is connected by now
+        ContinueAtStart(mainWindow, command);
+    });
 }

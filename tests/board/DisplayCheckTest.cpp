@@ -86,11 +86,11 @@ TEST(DisplayCheck, NamesTheVariableOfADisplayThatCannotBeReached) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto result =
-            UnreachableDisplay(c.platform, c.display, [&c](const char* name) -> const char* {
-                const auto found = c.environment.find(name);
-                return found != c.environment.end() ? found->second.c_str() : nullptr;
-            });
+        const DisplayCheck check(c.platform, c.display, [&c](const char* name) -> const char* {
+            const auto found = c.environment.find(name);
+            return found != c.environment.end() ? found->second.c_str() : nullptr;
+        });
+        const std::optional<std::string>& result = check.problem();
         if (c.expected == nullptr) {
             EXPECT_FALSE(result.has_value()) << *result;
         } else {
