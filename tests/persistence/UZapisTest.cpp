@@ -196,13 +196,13 @@ TEST_F(UZapis, EncryptedFileHoldsEveryValueEncrypted) {
 // The autosave's bytes: encrypted whatever the player's saves are, and the flag left alone.
 TEST_F(UZapis, EncryptedGameBytesIgnoreAndKeepTheFlag) {
     const std::string encrypted =
-        BoardFile(Changed(WorkedExampleElements(), {{"Code", "True"}}), true);
+        BoardFile(Changed(FourFieldGameElements(), {{"Code", "True"}}), true);
     for (const bool flag : {false, true}) {
         SetEncryptValues(flag);
-        EXPECT_EQ(EncryptedGameBytes(WorkedExample(), "21:07:45"), encrypted) << flag;
+        EXPECT_EQ(EncryptedGameBytes(FourFieldGame(), "21:07:45"), encrypted) << flag;
         EXPECT_EQ(GetEncryptValues(), flag);
     }
-    GameState broken = WorkedExample();
+    GameState broken = FourFieldGame();
     broken.plansza[0][1].colour = 0;  // a checked row with an empty field
     EXPECT_EQ(EncryptedGameBytes(broken, "21:07:45"), "") << "a game no one could continue";
 }
