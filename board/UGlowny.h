@@ -30,10 +30,13 @@ class SoundPlayer;
 inline constexpr QSize MainWindowSize{743, 588};
 inline constexpr const char* ApplicationTitle = "Glowolamacz 2.0";
 
+inline constexpr const char* SaveDialogTitle = "Zapis stanu gry";
+inline constexpr const char* OpenDialogTitle = "Wskaż plik stanu gry";
+inline constexpr const char* BoardFileFilter = "Plik planszy (.txv) (*.txv)";
 inline constexpr const char* SaveWithoutGameText = "Możesz zapisać stan rozgrywki, która trwa.";
-inline constexpr const char* AbandonForFileText = "Czy chcesz porzucić trwającą rozgrywkę?";
 inline constexpr const char* LoadFailedText = "Nie można wczytać stanu gry z tego pliku.";
 inline constexpr const char* SaveFailedText = "Nie udało się zapisać stanu gry.";
+// Closing the window while a game runs (the settings and the file dialogs ask AbandonGameText).
 inline constexpr const char* CloseGameText = "Czy rzeczywiście chcesz porzucić tę rozgrywkę?";
 
 // Changes to the row being filled reach the autosave at most this often; checked rows at once.
@@ -183,17 +186,18 @@ private:
     void ImButtonyClick();
     void LSprawdzButClick();
 
-    // Hides the drop-down menu window when one is open.
-    void CloseDropDown();
     // The two file dialogs, made on first use and kept, so each reopens where it was left.
     QFileDialog* boardFileDialog(QFileDialog*& dialog, const char* name, const QString& title,
                                  bool save);
     void terminate();
     void boardChanged(const QRect& area);
     // Runs a change to the row being filled (or a check of it) as one step of its history, and
-    // lets the autosave follow it.
+    // lets the autosave follow it. Two clicks on SPRAWDŹ with a change between them are two
+    // checks, not a double-click, however quickly they come (a screen reader fills a row in no
+    // time).
     template <typename Change>
     void changeRow(Change change) {
+        m_lastCheckingClick.invalidate();
         ChangeRow(m_state, m_rowHistory, change);
         rowChanged();
     }
