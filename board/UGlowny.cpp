@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "board/BoardAccessible.h"
 #include "board/UGrafika.h"
 #include "core/BoardGeometry.h"
 #include "core/ColourNames.h"
@@ -648,6 +649,7 @@ void TFGlowny::boardChanged(const QRect& area) {
     if (!area.isEmpty()) {
         ImKolory->update(area);
     }
+    AnnounceBoardChanges(*ImKolory);
 }
 
 void TFGlowny::drawOnBoard(BoardOperation operation) {
@@ -762,9 +764,12 @@ void TFGlowny::PlaySound(std::string_view name) {
 }
 
 void TFGlowny::ShowWinScreen() {
+    // The game has ended on the row just scored: its markers are now the last row's words.
+    AnnounceBoardChanges(*ImKolory);
     gratulacje::ShowWinScreen(this);
 }
 
 void TFGlowny::ShowLossScreen() {
+    AnnounceBoardChanges(*ImKolory);
     kondolencje::ShowLossScreen(this);
 }
