@@ -37,7 +37,7 @@ protected:
     RecordingSound sound;
     TempFolder home;
     TFGlowny window{{sound,
-                     {home / ".config", home / "Documents"},
+                     {home / ".config", home / "Documents", {}},
                      [] { return 45'296'789u; },
                      [](int) {},
                      [] {}}};
