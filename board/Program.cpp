@@ -18,6 +18,7 @@
 #include "platform/Time.h"
 #include "platform/UserFolders.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/Shell.h"
 #include "platform/qt/Sound.h"
 
 namespace {
@@ -49,6 +50,8 @@ int RunProgram(int& argc, char** argv, const std::function<void(TFGlowny&)>& atS
     TFAbout about;
     TFGratulacje gratulacje;
     TFKondolencje kondolencje;
+    // The help and the home page: a desktop without a browser is reported to the player.
+    DesktopOpener desktop([&mainWindow](const QUrl& url) { mainWindow.desktopRefused(url); });
 
     mainWindow.show();
     if (atStart) {

@@ -347,12 +347,24 @@ bool TFGlowny::gameInProgress() const {
 }
 
 void TFGlowny::OpenHelp() {
-    // A missing help file or browser is the desktop's to report.
-    OpenHelpFile();
+    if (!OpenHelpFile()) {
+        desktopRefused(HelpFileUrl());
+    }
 }
 
 void TFGlowny::OpenHomePage() {
-    OpenHomePageAddress();
+    if (!OpenHomePageAddress()) {
+        desktopRefused(QUrl(QString::fromLatin1(HomePageAddress)));
+    }
+}
+
+void TFGlowny::desktopRefused(const QUrl& url) {
+    // Without a browser the desktop's complaint goes to a terminal the player does not see.
+    const QString text =
+        url.isLocalFile()
+            ? QString::fromUtf8(HelpRefusedText) + QDir::toNativeSeparators(url.toLocalFile())
+            : QString::fromUtf8(HomePageRefusedText) + url.toString();
+    warning::ShowMessageBox(NoticeBox, InfoIcon, text);
 }
 
 void TFGlowny::ShowAboutScreen() {
@@ -376,8 +388,9 @@ QFileDialog* TFGlowny::boardFileDialog(QFileDialog*& dialog, const char* name, c
         // Qt's own dialog: the same on every desktop, and one the tests can answer.
         dialog = new QFileDialog(this, title);
         dialog->setObjectName(QString::fromLatin1(name));
-        dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails |
-                           QFileDialog::DontConfirmOverwrite);
+        // Replacing a file asks first (Qt's own question, in Polish): a slip in the name must
+        // not cost an earlier save.
+        dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
         dialog->setProxyModel(new LocalisedFileDetails(dialog));
         dialog->setNameFilter(QStringLiteral("Plik planszy (.txv) (*.txv)"));
         dialog->setDefaultSuffix(QStringLiteral("txv"));
@@ -513,7 +526,19 @@ void TFGlowny::ImButtonyClick() {
 
 void TFGlowny::LSprawdzButClick() {
     CloseDropDown();
+    // The second click of a double-click would check the next, still empty row and only earn
+    // the notice that it is incomplete.
+    if (m_lastCheckingClick.isValid() &&
+        m_lastCheckingClick.elapsed() < QApplication::doubleClickInterval()) {
+        return;
+    }
+    m_lastCheckingClick.start();
+    const int rows = m_state.rowCount();
+    const bool running = m_state.inProgress;
     CheckRow(m_state, *this);
+    if (m_state.rowCount() == rows && m_state.inProgress == running) {
+        m_lastCheckingClick.invalidate();  // refused: nothing was checked
+    }
 }
 
 // ---- keys ----

@@ -4,6 +4,7 @@
 // The main window: owner of the one game, the board on screen, and the place where the mouse
 // and the keyboard become game moves and commands.
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <functional>
@@ -18,6 +19,7 @@
 
 class QFileDialog;
 class QLabel;
+class QUrl;
 // The rows of the main window's key table say when a key applies and what it does.
 enum class KeyAction;
 enum class KeyWhen;
@@ -30,6 +32,11 @@ inline constexpr const char* SaveWithoutGameText = "Możesz zapisać stan rozgry
 inline constexpr const char* AbandonForFileText = "Czy chcesz porzucić trwającą rozgrywkę?";
 inline constexpr const char* LoadFailedText = "Nie można wczytać stanu gry z tego pliku.";
 inline constexpr const char* SaveFailedText = "Nie udało się zapisać stanu gry.";
+// The desktop could not open the help or the home page; the file's path or the address follows.
+inline constexpr const char* HelpRefusedText =
+    "Nie można otworzyć pomocy: brak przeglądarki.\rPomoc jest w pliku:\r";
+inline constexpr const char* HomePageRefusedText =
+    "Nie można otworzyć strony domowej: brak przeglądarki.\rAdres strony:\r";
 
 class TFGlowny : public QWidget, public GameEffects, public MenuHost {
     Q_OBJECT
@@ -71,6 +78,9 @@ public:
     // F1 and the help menu: <program folder>/Pomoc/index.htm in the desktop's browser.
     void OpenHelp() override;
     void OpenHomePage() override;
+    // The desktop found no program for `url` (the help file or the home page): a notice says so
+    // and where the help file or the page is.
+    void desktopRefused(const QUrl& url);
     void ShowAboutScreen() override;
     // USTAWIENIA: the settings dialog; accepted settings are stored and start a new game.
     void SettingsCommand();
@@ -171,6 +181,7 @@ private:
     bool m_numbersMode = false;
     bool m_hiddenRowRevealed = false;  // the board shows the hidden row of a lost game
     bool m_shownOnce = false;
+    QElapsedTimer m_lastCheckingClick;  // the last click on SPRAWDŹ that checked a row
     QFileDialog* DlOpen = nullptr;
     QFileDialog* DlSave = nullptr;
 };

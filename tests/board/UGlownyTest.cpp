@@ -11,10 +11,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -83,8 +86,22 @@ QPoint FieldAt(int field, int row) {
     return {92 + 34 * (field - 1), 19 + 34 * (row - 1)};
 }
 
+// Test clicks come faster than any double-click; the rule that ignores the second click of a
+// double-click on SPRAWDŹ has a test of its own, which sets the interval it needs.
+class NoDoubleClicks {
+public:
+    NoDoubleClicks() { QApplication::setDoubleClickInterval(0); }
+    ~NoDoubleClicks() { QApplication::setDoubleClickInterval(m_interval); }
+    NoDoubleClicks(const NoDoubleClicks&) = delete;
+    NoDoubleClicks& operator=(const NoDoubleClicks&) = delete;
+
+private:
+    int m_interval = QApplication::doubleClickInterval();
+};
+
 class UGlowny : public ::testing::Test {
 protected:
+    NoDoubleClicks noDoubleClicks;
     RecordingSound sound;
     std::uint32_t clockMs = 45'296'789;  // 12:34:56.789 UTC
     std::vector<int> pauses;
@@ -639,6 +656,56 @@ TEST_F(UGlowny, TitleStripDragsTheWindow) {
     send(QEvent::MouseMove, Qt::NoButton, Qt::RightButton, {15, 13});
     send(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, {15, 13});
     EXPECT_EQ(window.pos(), QPoint(85, 123));
+
+    // Dragged far past the screen's corner, 100 x 20 of the strip stay on it to catch again.
+    const QRect screen = window.screen()->availableGeometry();
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {200, 100});
+    send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {9000, 9000});
+    EXPECT_EQ(window.pos(), screen.bottomRight() + QPoint(1, 1) - QPoint(100, 20) - QPoint(16, 16));
+    // Back again: the window is where the cursor says, not shifted by the stop at the edge.
+    send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {210, 105});
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {210, 105});
+    EXPECT_EQ(window.pos(), QPoint(95, 128));
+}
+
+TEST_F(UGlowny, TheSecondClickOfADoubleClickOnSprawdzChecksNothing) {
+    press(Qt::Key_F2);
+    const auto checkClick = [this] { click("LSprawdzBut", {40, 10}); };
+    const std::vector<int> wrong = {1, 2, 3, 4, 5, 6};
+    ASSERT_NE(hiddenColours(), wrong);
+
+    // Within the interval after a click that checked a row: ignored, no notice.
+    QApplication::setDoubleClickInterval(60'000);
+    fillRow(wrong);
+    checkClick();
+    ASSERT_EQ(window.state().currentRow, 2);
+    {
+        ModalWatcher watcher(300);
+        watcher.on("FWarning",
+                   [](QWidget* box) { QTest::keyClick(box->windowHandle(), Qt::Key_Z); });
+        checkClick();
+        EXPECT_TRUE(watcher.seen().empty());
+    }
+    EXPECT_EQ(window.state().currentRow, 2);
+
+    // A click that checked nothing (the refused row) does not start the interval.
+    QApplication::setDoubleClickInterval(1);
+    QTest::qWait(5);
+    for (int notice = 0; notice < 2; ++notice) {
+        ModalWatcher watcher(3000);
+        watcher.on("FWarning",
+                   [](QWidget* box) { QTest::keyClick(box->windowHandle(), Qt::Key_Z); });
+        checkClick();
+        EXPECT_TRUE(watcher.allAnswered()) << notice;
+        QApplication::setDoubleClickInterval(60'000);
+    }
+
+    // After the interval a click checks again.
+    QApplication::setDoubleClickInterval(1);
+    fillRow(wrong);
+    QTest::qWait(5);
+    checkClick();
+    EXPECT_EQ(window.state().currentRow, 3);
 }
 
 TEST_F(UGlowny, CloseAsksOnlyWhileAGameRuns) {
@@ -832,6 +899,7 @@ const QString SaveFailed = QString::fromUtf8(SaveFailedText);
 
 class UGlownyMenus : public ::testing::Test {
 protected:
+    NoDoubleClicks noDoubleClicks;
     // A home of its own: the settings file and the documents folder live in it.
     TempFolder home;
     UserFolders folders{home / ".config", home / "Documents", home / ".local/state"};
@@ -902,6 +970,14 @@ protected:
             edit->clear();
             QTest::keyClicks(edit, QString::fromStdString(name));
             QTest::keyClick(edit, Qt::Key_Return);
+        };
+    }
+    // Answers Qt's own question before a file is replaced (it has no object name of ours).
+    static ModalWatcher::Action replaceFile() {
+        return [](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            box->button(QMessageBox::Yes)->click();
         };
     }
     static ModalWatcher::Action cancelDialog() {
@@ -1019,6 +1095,39 @@ TEST_F(UGlownyMenus, HelpAndHomePageGoToTheDesktop) {
     EXPECT_EQ(catcher.opened[1], help);
     EXPECT_EQ(catcher.opened[2], help);
     EXPECT_EQ(catcher.opened[3], QUrl(QString::fromLatin1(HomePageAddress)));
+}
+
+TEST_F(UGlownyMenus, WithoutABrowserANoticeSaysWhereTheHelpIs) {
+    start();
+    const QString helpPath = QDir::toNativeSeparators(
+        QDir(QCoreApplication::applicationDirPath()).filePath("Pomoc/index.htm"));
+    const QString helpNotice = QString::fromUtf8(HelpRefusedText) + helpPath;
+    const QString homeNotice =
+        QString::fromUtf8(HomePageRefusedText) + QString::fromLatin1(HomePageAddress);
+    // The desktop's launcher runs and finds no program (as xdg-open does without a browser).
+    {
+        DesktopOpener desktop([this](const QUrl& url) { window.desktopRefused(url); },
+                              QStringLiteral("false"));
+        ModalWatcher watcher;
+        watcher.on("FWarning", answer(Qt::Key_Z));
+        press(Qt::Key_F1);
+        EXPECT_TRUE(QTest::qWaitFor([&watcher] { return watcher.allAnswered(); }, 5000));
+        EXPECT_EQ(messages, std::vector<QString>{helpNotice});
+    }
+    // No launcher takes the request at all (a handler that fails).
+    messages.clear();
+    for (const char* scheme : {"file", "https"}) {
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &menu, "noSuchSlot");
+    }
+    ModalWatcher watcher;
+    watcher.on("FWarning", answer(Qt::Key_Z)).on("FWarning", answer(Qt::Key_Z));
+    menuItem(HelpMenu, "LPomoc");
+    menuItem(HelpMenu, "LStrona");
+    expectDone(watcher);
+    for (const char* scheme : {"file", "https"}) {
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    EXPECT_EQ(messages, (std::vector<QString>{helpNotice, homeNotice}));
 }
 
 TEST_F(UGlownyMenus, AboutHidesTheBoardOnlyWhileAGameRuns) {
@@ -1191,7 +1300,6 @@ TEST_F(UGlownyMenus, FileDialogsStartInTheDocumentsFolder) {
         EXPECT_EQ(seen->nameFilters(), QStringList{"Plik planszy (.txv) (*.txv)"});
         EXPECT_EQ(seen->defaultSuffix(), "txv");
         EXPECT_TRUE(seen->testOption(QFileDialog::DontUseNativeDialog));
-        EXPECT_TRUE(seen->testOption(QFileDialog::DontConfirmOverwrite));
     }
     // Cancelling either changes nothing.
     EXPECT_TRUE(messages.empty());
@@ -1308,7 +1416,9 @@ TEST_F(UGlownyMenus, AFailedSaveSaysSoAndKeepsTheOldFile) {
     // outside the palette makes one.
     window.state().hiddenRow[1].colour = 9;
     ModalWatcher watcher;
-    watcher.on("DlSave", typeFileName("stara.txv")).on("FWarning", answer(Qt::Key_Z));
+    watcher.on("DlSave", typeFileName("stara.txv"))
+        .on("", replaceFile())
+        .on("FWarning", answer(Qt::Key_Z));
     menuItem(GameMenu, "LZapisGry");
     expectDone(watcher);
     EXPECT_EQ(messages, std::vector<QString>{SaveFailed});
@@ -1339,7 +1449,9 @@ TEST_F(UGlownyMenus, AReadOnlyFileIsNotReplacedAndTheNoticeSaysSo) {
     ASSERT_TRUE(messages.empty());
 
     ModalWatcher watcher;
-    watcher.on("DlSave", typeFileName("tylko-odczyt.txv")).on("FWarning", answer(Qt::Key_Z));
+    watcher.on("DlSave", typeFileName("tylko-odczyt.txv"))
+        .on("", replaceFile())
+        .on("FWarning", answer(Qt::Key_Z));
     menuItem(GameMenu, "LZapisGry");
     expectDone(watcher);
     EXPECT_EQ(messages, std::vector<QString>{SaveFailed});
@@ -1428,16 +1540,42 @@ TEST_F(UGlownyMenus, FileDialogsArePolishAndTabMovesInThem) {
     }
 }
 
-TEST_F(UGlownyMenus, SavingOverAFileAsksNothing) {
+TEST_F(UGlownyMenus, SavingOverAFileAsksFirst) {
     start();
     playSomeRows();
     const std::string target = documents() + "/nadpis.txv";
-    WriteTestFile(target, "the earlier save");
-    saveAs("nadpis.txv");
+    struct Case {
+        const char* name;
+        QMessageBox::StandardButton answer;
+        bool replaced;
+    };
+    const Case cases[] = {{"Nie keeps the file", QMessageBox::No, false},
+                          {"Tak replaces it", QMessageBox::Yes, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteTestFile(target, "the earlier save");
+        QString question;
+        ModalWatcher watcher;
+        watcher.on("DlSave", typeFileName("nadpis"));
+        // Qt's own question, which has no object name of ours.
+        watcher.on("", [&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            question = box->text();
+            box->button(c.answer)->click();
+        });
+        if (!c.replaced) {
+            watcher.on("DlSave", cancelDialog());
+        }
+        menuItem(GameMenu, "LZapisGry");
+        expectDone(watcher);
+        EXPECT_TRUE(question.contains("nadpis.txv")) << question.toStdString();
+        EXPECT_TRUE(question.contains(QString::fromUtf8("istnieje"))) << question.toStdString();
+        const auto bytes = ReadTestFile(target);
+        ASSERT_TRUE(bytes.has_value());
+        EXPECT_EQ(bytes->rfind("<Plansza>", 0) == 0, c.replaced);
+    }
     EXPECT_TRUE(messages.empty());
-    const auto bytes = ReadTestFile(target);
-    ASSERT_TRUE(bytes.has_value());
-    EXPECT_EQ(bytes->rfind("<Plansza>", 0), 0u);
 }
 
 }  // namespace
