@@ -23,6 +23,7 @@
 #include "core/BoardGeometry.h"
 #include "core/ColourNames.h"
 #include "core/GameFlow.h"
+#include "core/WhatIsPossible.h"
 #include "dialogs/UAbout.h"
 #include "dialogs/UGratulacje.h"
 #include "dialogs/UKondolencje.h"
@@ -30,6 +31,7 @@
 #include "dialogs/UUstawienia.h"
 #include "dialogs/UWarning.h"
 #include "persistence/NumbersMode.h"
+#include "persistence/SoundMode.h"
 #include "persistence/UIni.h"
 #include "persistence/UZapis.h"
 #include "platform/qt/Resources.h"
@@ -60,6 +62,11 @@ enum class KeyAction {
     ClearField,
     ClearPreviousField,
     CheckRow,
+    Undo,
+    Redo,
+    RepeatRow,
+    WhatIsPossible,
+    ToggleSound,
 };
 
 namespace {
@@ -134,6 +141,8 @@ constexpr ModifierRule Plain{CtrlAltShiftMeta, {}};
 constexpr ModifierRule ShiftAtMost{Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier, {}};
 constexpr ModifierRule CtrlAltShift{CtrlAltShiftMeta,
                                     Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier};
+constexpr ModifierRule Ctrl{CtrlAltShiftMeta, Qt::ControlModifier};
+constexpr ModifierRule CtrlShift{CtrlAltShiftMeta, Qt::ControlModifier | Qt::ShiftModifier};
 
 struct KeyBinding {
     KeyRange keys;
@@ -161,6 +170,15 @@ constexpr KeyBinding MainWindowKeys[] = {
     {Qt::Key_Return, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CheckRow},
     {Qt::Key_Enter, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CheckRow},  // the keypad's
     {Qt::Key_Space, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CheckRow},
+    // Undo and redo in the row being filled, with the usual shortcuts.
+    {Qt::Key_Z, Ctrl, KeyWhen::GamePlay, KeyAction::Undo},
+    {Qt::Key_Y, Ctrl, KeyWhen::GamePlay, KeyAction::Redo},
+    {Qt::Key_Z, CtrlShift, KeyWhen::GamePlay, KeyAction::Redo},
+    // R ("repeat"): the last checked row again; I ("informacja"): what is still possible;
+    // D ("dźwięk"): sound on or off.
+    {Qt::Key_R, Plain, KeyWhen::GamePlay, KeyAction::RepeatRow},
+    {Qt::Key_I, Plain, KeyWhen::GamePlay, KeyAction::WhatIsPossible},
+    {Qt::Key_D, Plain, KeyWhen::OnTheBoard, KeyAction::ToggleSound},
 };
 
 bool Fits(const KeyBinding& binding, const QKeyEvent& event) {
@@ -268,6 +286,7 @@ void TFGlowny::FormShow() {
     move(CentredIn(available, size()));
     InitSettings(m_state.settings, m_services.folders);
     m_numbersMode = LoadNumbersMode(m_services.folders);
+    m_soundOn = LoadSoundOn(m_services.folders);
     m_pegStrip = grafika::LoadPegStrip(m_numbersMode, m_pictureScale);
     HidePlayPanels();
     m_state.inProgress = false;
@@ -498,7 +517,7 @@ void TFGlowny::ImKoloryMouseDown(int x, int y) {
 void TFGlowny::ImKulkiMouseDown(int x) {
     CloseDropDown();
     if (m_state.inProgress) {
-        PlaceColour(m_state, *this, x);
+        changeRow([this, x] { PlaceColour(m_state, *this, x); });
     }
 }
 
@@ -535,7 +554,7 @@ void TFGlowny::LSprawdzButClick() {
     m_lastCheckingClick.start();
     const int rows = m_state.rowCount();
     const bool running = m_state.inProgress;
-    CheckRow(m_state, *this);
+    changeRow([this] { CheckRow(m_state, *this); });
     if (m_state.rowCount() == rows && m_state.inProgress == running) {
         m_lastCheckingClick.invalidate();  // refused: nothing was checked
     }
@@ -599,7 +618,7 @@ void TFGlowny::runKeyAction(KeyAction action, const QKeyEvent& event) {
             }
             break;
         case KeyAction::Hint:
-            FillSuggestedRow(m_state, *this);
+            changeRow([this] { FillSuggestedRow(m_state, *this); });
             break;
         case KeyAction::ToggleNumbersMode:
             toggleNumbersMode();
@@ -608,7 +627,7 @@ void TFGlowny::runKeyAction(KeyAction action, const QKeyEvent& event) {
             // The main row and the keypad alike.
             const int colour = event.key() - Qt::Key_0;
             if (colour <= m_state.settings.colourCount) {
-                PlaceColourNumber(m_state, *this, colour);
+                changeRow([this, colour] { PlaceColourNumber(m_state, *this, colour); });
             }
             break;
         }
@@ -625,18 +644,66 @@ void TFGlowny::runKeyAction(KeyAction action, const QKeyEvent& event) {
             MoveCursorTo(m_state, *this, m_state.settings.fieldCount);
             break;
         case KeyAction::ClearField:
-            ClearCurrentField(m_state, *this);
+            changeRow([this] { ClearCurrentField(m_state, *this); });
             break;
         case KeyAction::ClearPreviousField:
-            ClearPreviousField(m_state, *this);
+            changeRow([this] { ClearPreviousField(m_state, *this); });
             break;
         case KeyAction::CheckRow:
             // A held key would close the notice it opened and open it again, over and over.
             if (!event.isAutoRepeat()) {
-                CheckRow(m_state, *this);
+                changeRow([this] { CheckRow(m_state, *this); });
+            }
+            break;
+        case KeyAction::Undo:
+            undoCommand();
+            break;
+        case KeyAction::Redo:
+            redoCommand();
+            break;
+        case KeyAction::RepeatRow:
+            repeatRowCommand();
+            break;
+        case KeyAction::WhatIsPossible:
+            // Held, it would close the notice it opened and open it again.
+            if (!event.isAutoRepeat()) {
+                whatIsPossibleCommand();
+            }
+            break;
+        case KeyAction::ToggleSound:
+            if (!event.isAutoRepeat()) {
+                toggleSoundCommand();
             }
             break;
     }
+}
+
+// ---- the row being filled: undo, redo, repeat; what is possible; sound ----
+
+void TFGlowny::undoCommand() {
+    UndoRowChange(m_state, *this, m_rowHistory);
+}
+
+void TFGlowny::redoCommand() {
+    RedoRowChange(m_state, *this, m_rowHistory);
+}
+
+void TFGlowny::repeatRowCommand() {
+    changeRow([this] { RepeatPreviousRow(m_state, *this); });
+}
+
+void TFGlowny::whatIsPossibleCommand() {
+    ShowWhatIsPossible(m_state, *this);
+}
+
+bool TFGlowny::soundOn() const {
+    return m_soundOn;
+}
+
+void TFGlowny::toggleSoundCommand() {
+    m_soundOn = !m_soundOn;
+    // A choice that cannot be stored still holds for this run.
+    StoreSoundOn(m_soundOn, m_services.folders);
 }
 
 // ---- numbers on the pegs ----
@@ -713,6 +780,9 @@ void TFGlowny::LoadGameImages() {
     m_boardFieldCount = m_state.settings.fieldCount;
     m_boardDrawing.clear();
     m_hiddenRowRevealed = false;
+    // Every game that starts, is continued or is restored loads its pictures first: the steps
+    // of the row before go with the old board.
+    m_rowHistory.clear();
     ImKolory->setPicture(std::move(board));
     ImKulki->setPicture(std::move(palette));
 }
@@ -785,7 +855,10 @@ void TFGlowny::Pause(int ms) {
 }
 
 void TFGlowny::PlaySound(std::string_view name) {
-    m_services.sound.play(name);
+    // Switched off, the player is never even asked to open a device.
+    if (m_soundOn) {
+        m_services.sound.play(name);
+    }
 }
 
 void TFGlowny::ShowWinScreen() {

@@ -12,6 +12,7 @@
 
 #include "core/GameEffects.h"
 #include "core/GameState.h"
+#include "core/RowHistory.h"
 #include "core/UProcedury.h"
 #include "dialogs/SkinControls.h"
 #include "dialogs/UMenu.h"
@@ -84,6 +85,17 @@ public:
     void ShowAboutScreen() override;
     // USTAWIENIA: the settings dialog; accepted settings are stored and start a new game.
     void SettingsCommand();
+    // Ctrl+Z / Ctrl+Y: take back the last change to the row being filled, or put it back.
+    void undoCommand();
+    void redoCommand();
+    // R: the row being filled gets the last checked row's colours (nothing before a check).
+    void repeatRowCommand();
+    // I: a notice with how many hidden rows still agree with the markers, and why a complete
+    // row being filled cannot be hidden. Needs a running game.
+    void whatIsPossibleCommand();
+    // D: sound on or off, at once, remembered in Dzwiek.ini. Off, no sound device is opened.
+    void toggleSoundCommand();
+    bool soundOn() const;
 
     // GameEffects: the game flow paints, asks and plays through these.
     void LoadGameImages() override;
@@ -152,6 +164,11 @@ private:
     // the board at the scale for it, the board drawn again by the operations kept since its
     // picture was loaded. The named pictures (skin, check button) follow by themselves.
     void screenRatioChanged();
+    // Runs a change to the row being filled (or a check of it) as one step of its history.
+    template <typename Change>
+    void changeRow(Change change) {
+        ChangeRow(m_state, m_rowHistory, change);
+    }
 
     SkinControl* ImTlo = nullptr;
     SkinControl* LListwa = nullptr;
@@ -179,6 +196,8 @@ private:
     TitleStripDrag m_drag{*this};
     bool m_codeDisplayArmed = false;  // Ctrl+Alt+Shift+K was pressed
     bool m_numbersMode = false;
+    bool m_soundOn = true;
+    RowHistory m_rowHistory;           // of the row being filled
     bool m_hiddenRowRevealed = false;  // the board shows the hidden row of a lost game
     bool m_shownOnce = false;
     QElapsedTimer m_lastCheckingClick;  // the last click on SPRAWDŹ that checked a row

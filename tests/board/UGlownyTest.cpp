@@ -38,6 +38,7 @@
 #include "core/GameFlow.h"
 #include "core/Solver.h"
 #include "core/UProcedury.h"
+#include "core/WhatIsPossible.h"
 #include "dialogs/SkinControls.h"
 #include "dialogs/UAbout.h"
 #include "dialogs/UGratulacje.h"
@@ -356,9 +357,13 @@ TEST_F(UGlowny, AWinShowsTheMarkersPausesPlaysAndShowsTheWinScreen) {
         screenAt = screen->pos();
         soundsBeforeScreen = sound.played;
         EXPECT_FALSE(window.state().inProgress);
-        QTest::keyClick(screen->windowHandle(), Qt::Key_Escape);  // keys do not close it
+        // The Enter that checked the row, still held: its repeats do not close the screen.
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(screen->windowHandle(), &repeat);
+        QTest::sendKeyEvent(QTest::Release, screen->windowHandle(), Qt::Key_Return, QString(),
+                            Qt::NoModifier);
         EXPECT_TRUE(screen->isVisible());
-        QTest::mouseClick(screen->findChild<QWidget*>("LClose"), Qt::LeftButton, {}, {8, 8});
+        QTest::keyClick(screen->windowHandle(), Qt::Key_Escape);
     });
     click("LSprawdzBut", {40, 10});
     EXPECT_TRUE(watcher.allAnswered());
@@ -424,6 +429,10 @@ TEST_F(UGlowny, KeysPlayTheRowBeingFilled) {
     };
     const auto none = Qt::NoModifier;
     const auto keypad = Qt::KeypadModifier;
+    const auto ctrl = Qt::ControlModifier;
+    const auto shift = Qt::ShiftModifier;
+    // What the hint gives with no row checked: the opening row of the default board.
+    const std::vector<int> hint = Colours(SuggestGuess(window.state().settings, {}), 6);
     const Step steps[] = {
         {"1 places colour 1", Qt::Key_1, none, {1, 0, 0, 0, 0, 0}, 2, 2},
         {"keypad 3", Qt::Key_3, keypad, {1, 3, 0, 0, 0, 0}, 3, 3},
@@ -443,6 +452,22 @@ TEST_F(UGlowny, KeysPlayTheRowBeingFilled) {
         {"Backspace takes it back", Qt::Key_Backspace, none, {1, 0, 0, 0, 0, 0}, 6, 6},
         {"keypad 5 on the last field", Qt::Key_5, keypad, {1, 0, 0, 0, 0, 5}, 6, 6},
         {"End keeps it highlighted", Qt::Key_End, none, {1, 0, 0, 0, 0, 5}, 6, 6},
+        {"Ctrl+Z takes back the keypad 5", Qt::Key_Z, ctrl, {1, 0, 0, 0, 0, 0}, 6, 6},
+        {"Ctrl+Z takes back the Backspace", Qt::Key_Z, ctrl, {1, 0, 0, 0, 0, 6}, 6, 6},
+        {"Ctrl+Y puts the Backspace back", Qt::Key_Y, ctrl, {1, 0, 0, 0, 0, 0}, 6, 6},
+        {"Ctrl+Shift+Z puts the 5 back", Qt::Key_Z, ctrl | shift, {1, 0, 0, 0, 0, 5}, 6, 6},
+        {"Ctrl+Y with nothing to redo", Qt::Key_Y, ctrl, {1, 0, 0, 0, 0, 5}, 6, 6},
+        {"plain Z is no undo", Qt::Key_Z, none, {1, 0, 0, 0, 0, 5}, 6, 6},
+        {"Ctrl+Alt+Z is no undo", Qt::Key_Z, ctrl | Qt::AltModifier, {1, 0, 0, 0, 0, 5}, 6, 6},
+        {"R before the first check", Qt::Key_R, none, {1, 0, 0, 0, 0, 5}, 6, 6},
+        {"H fills the row with the hint", Qt::Key_H, none, hint, 6, 6},
+        {"Ctrl+Z takes the hint back whole", Qt::Key_Z, ctrl, {1, 0, 0, 0, 0, 5}, 6, 6},
+        {"Home", Qt::Key_Home, none, {1, 0, 0, 0, 0, 5}, 1, 1},
+        {"2 after the undo", Qt::Key_2, none, {2, 0, 0, 0, 0, 5}, 2, 2},
+        {"a new change left no hint to redo", Qt::Key_Y, ctrl, {2, 0, 0, 0, 0, 5}, 2, 2},
+        {"Ctrl+Z", Qt::Key_Z, ctrl, {1, 0, 0, 0, 0, 5}, 1, 1},
+        {"Ctrl+Z again reaches the keypad 5 put back", Qt::Key_Z, ctrl, {1, 0, 0, 0, 0, 0}, 6, 6},
+        {"Ctrl+Y", Qt::Key_Y, ctrl, {1, 0, 0, 0, 0, 5}, 1, 1},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -533,6 +558,75 @@ TEST_F(UGlowny, KeysPlayTheRowBeingFilled) {
     press(Qt::Key_Return);
     EXPECT_EQ(rowColours(2), hidden);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(UGlowny, RRepeatsIShowsWhatIsPossibleDSwitchesTheSound) {
+    // Without a game R and I do nothing.
+    {
+        ModalWatcher watcher(300);
+        watcher.on("FWarning",
+                   [](QWidget* box) { QTest::keyClick(box->windowHandle(), Qt::Key_Return); });
+        press(Qt::Key_I);
+        press(Qt::Key_R);
+        EXPECT_TRUE(watcher.seen().empty());
+    }
+    press(Qt::Key_F2);
+    const std::vector<int> hidden = hiddenColours();
+    const std::vector<int> guess(hidden.rbegin(), hidden.rend());
+    for (const int colour : guess) {
+        press(static_cast<Qt::Key>(Qt::Key_0 + colour));
+    }
+    press(Qt::Key_Return);
+    ASSERT_EQ(window.state().currentRow, 2);
+
+    press(Qt::Key_R);
+    EXPECT_EQ(rowColours(2), guess);
+    EXPECT_EQ(window.state().currentField, 6);
+    expectRowOnBoard(2, guess, 6);
+    press(Qt::Key_Z, Qt::ControlModifier);  // one step
+    EXPECT_EQ(rowColours(2), (std::vector<int>{0, 0, 0, 0, 0, 0}));
+    press(Qt::Key_Y, Qt::ControlModifier);
+
+    // I: the count, then why the repeated row cannot be the hidden one.
+    QString text;
+    ModalWatcher watcher(3000);
+    watcher.on("FWarning", [&](QWidget* box) {
+        text = ModalWatcher::messageText(box);
+        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+    });
+    press(Qt::Key_I);
+    EXPECT_TRUE(watcher.allAnswered());
+    EXPECT_EQ(text, QString::fromStdString(WhatIsPossibleText(window.state())));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Pasuj"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("wobec rzędu 1 dałby 6 czarnych i 0 białych")))
+        << text.toStdString();
+
+    // D: silent at once, and the next run starts silent; D again brings the sound back.
+    const std::string soundFile = home / ".config/Tervik/Zgadulator/Dzwiek.ini";
+    press(Qt::Key_D);
+    EXPECT_EQ(ReadTestFile(soundFile), "0\r\n");
+    const std::size_t heard = sound.played.size();
+    press(Qt::Key_F2);
+    EXPECT_EQ(sound.played.size(), heard);
+    {
+        RecordingSound nextSound;
+        TFGlowny next{{nextSound,
+                       {home / ".config", home / "Documents", home / ".local/state"},
+                       [] { return 1u; },
+                       [](int) {},
+                       [] {}}};
+        next.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+        QTest::keyClick(next.windowHandle(), Qt::Key_F2);
+        EXPECT_TRUE(next.gameInProgress());
+        EXPECT_TRUE(nextSound.played.empty());
+    }
+    press(Qt::Key_D, Qt::ControlModifier);  // not D
+    EXPECT_EQ(ReadTestFile(soundFile), "0\r\n");
+    press(Qt::Key_D);
+    EXPECT_EQ(ReadTestFile(soundFile), "1\r\n");
+    press(Qt::Key_F2);
+    EXPECT_EQ(sound.played.size(), heard + 1);
 }
 
 TEST_F(UGlowny, HiddenCodeDisplayNeedsExactlyCtrlAltShiftK) {
