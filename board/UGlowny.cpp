@@ -658,12 +658,11 @@ void TFGlowny::LSprawdzButClick() {
         m_lastCheckingClick.elapsed() < QApplication::doubleClickInterval()) {
         return;
     }
-    m_lastCheckingClick.start();
     const int rows = m_state.rowCount();
     const bool running = m_state.inProgress;
     checkRowCommand();
-    if (m_state.rowCount() == rows && m_state.inProgress == running) {
-        m_lastCheckingClick.invalidate();  // refused: nothing was checked
+    if (m_state.rowCount() != rows || m_state.inProgress != running) {
+        m_lastCheckingClick.start();  // a row was checked: a click right after it is a slip
     }
 }
 

@@ -202,9 +202,12 @@ private:
     // picture was loaded. The named pictures (skin, check button) follow by themselves.
     void screenRatioChanged();
     // Runs a change to the row being filled (or a check of it) as one step of its history, and
-    // lets the autosave follow it.
+    // lets the autosave follow it. Two clicks on SPRAWDŹ with a change between them are two
+    // checks, not a double-click, however quickly they come (a screen reader fills a row in no
+    // time).
     template <typename Change>
     void changeRow(Change change) {
+        m_lastCheckingClick.invalidate();
         ChangeRow(m_state, m_rowHistory, change);
         rowChanged();
     }
