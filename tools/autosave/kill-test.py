@@ -111,6 +111,8 @@ def main():
     process = None
     try:
         for kill in range(kills):
+            if kill > 0 and kill % 20 == 0:
+                print("%d kills, all autosaves good so far" % kill, flush=True)
             before = dump(tool, autosave)
             if before == "broken":
                 fail("kill %d: the autosave does not load" % kill)
@@ -129,9 +131,15 @@ def main():
                     fail("kill %d: killed while starting, the autosave changed" % kill)
                 continue
 
-            found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
-                                    TITLE], capture_output=True, text=True, timeout=30)
-            window = found.stdout.split()[0] if found.stdout.split() else None
+            # A search can fail while other windows come and go: ask again until one is found.
+            window = None
+            deadline = time.time() + 30
+            while window is None and time.time() < deadline and process.poll() is None:
+                found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", TITLE],
+                                       capture_output=True, text=True)
+                window = found.stdout.split()[0] if found.stdout.split() else None
+                if window is None:
+                    time.sleep(0.1)
             if window is None:
                 status = process.poll()
                 with open(os.path.join(work, "stderr.txt")) as text:
@@ -210,8 +218,6 @@ def main():
                      % (kill, len(after[3]) - 1, must_hold, MARGIN))
             if os.path.exists(autosave + ".uszkodzony"):
                 fail("kill %d: an autosave was set aside" % kill)
-            if (kill + 1) % 20 == 0:
-                print("%d kills, all autosaves good so far" % (kill + 1), flush=True)
     finally:
         if process is not None and process.poll() is None:
             process.kill()
