@@ -11,7 +11,7 @@ be one of the states the model passed through since the last start, and must hol
 whose check was sent more than MARGIN seconds before the kill. A game that ended that long ago
 must have no autosave. Then the game is started again and must go on from the autosave.
 
-Usage: tools/autosave/kill-test.py [kills] [game] [board dump]
+Usage: tools/autosave/kill-test.py [kills] [game] [board dump]   (needs Xvfb and xdotool)
   kills       how many times to kill the game (default 200)
   game        default build/dev/board/glowolamacz
   board dump  default build/dev/tools/autosave/glow_board_dump
@@ -89,11 +89,18 @@ def main():
                                 "build/dev/board/glowolamacz")
     tool = os.path.abspath(sys.argv[3] if len(sys.argv) > 3 else
                            "build/dev/tools/autosave/glow_board_dump")
-    if "DISPLAY" not in os.environ or os.environ.get("GLOW_KILL_TEST_XVFB") != "1":
-        os.environ["GLOW_KILL_TEST_XVFB"] = "1"
-        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1024x768x24",
-                               sys.executable, os.path.abspath(__file__), str(kills),
-                               game_path, tool])
+    # A virtual X server of its own; -displayfd lets it take a free display number itself, so
+    # other X servers started at the same moment cannot end up on the same one.
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                             "1024x768x24", "-nolisten", "tcp"], pass_fds=(write_end,),
+                            stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as number:
+        display = number.readline().strip()
+    if not display:
+        fail("Xvfb did not start")
+    os.environ["DISPLAY"] = ":" + display
 
     work = tempfile.mkdtemp(prefix="glow-kill-")
     home = os.path.join(work, "home")
@@ -222,6 +229,8 @@ def main():
         if process is not None and process.poll() is None:
             process.kill()
             process.wait()
+        xvfb.terminate()
+        xvfb.wait()
         shutil.rmtree(work, ignore_errors=True)
 
     print("kill test passed: " + ", ".join("%s %d" % item for item in counts.items()))
