@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QThread>
+#include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 
 #include "board/UGrafika.h"
 #include "core/BoardGeometry.h"
+#include "core/ColourNames.h"
 #include "core/GameFlow.h"
 #include "dialogs/UAbout.h"
 #include "dialogs/UGratulacje.h"
@@ -31,6 +33,32 @@
 #include "persistence/UZapis.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/Sound.h"
+
+// When a key of the main window applies, and what it does (declared in the header, which
+// names them in the handler's members).
+enum class KeyWhen {
+    Always,
+    CodeDisplayArmed,  // after Ctrl+Alt+Shift+K, until the display is hidden again
+    OnTheBoard,        // no modal window and no drop-down open
+    GamePlay,          // a game runs and no drop-down is open
+};
+
+enum class KeyAction {
+    OpenHelp,
+    NewGame,
+    ArmCodeDisplay,
+    ToggleCodeDisplay,
+    Hint,
+    ToggleNumbersMode,
+    PlaceColour,  // the digit is the colour; digits beyond the colours in play do nothing
+    CursorLeft,
+    CursorRight,
+    CursorHome,
+    CursorEnd,
+    ClearField,
+    ClearPreviousField,
+    CheckRow,
+};
 
 namespace {
 
@@ -75,30 +103,69 @@ constexpr QRect PKulkiRect{73, 527, PaletteWidth, PaletteHeight};
 constexpr QRect PButtonyRect{478, 527, 135, 47};
 constexpr QRect LSprawdzButRect{19, 10, 97, 24};  // inside PButtony
 
-// The hidden-code display: the arming key with exactly Ctrl, Alt and Shift, then the toggle key.
-constexpr int HintArmingKey = Qt::Key_K;
-constexpr int HintToggleKey = Qt::Key_P;
-constexpr Qt::KeyboardModifiers ChordModifiers =
+// ---- the main window's keys ----
+// Every key the main window takes is one row of MainWindowKeys; FormKeyDown runs the first row
+// whose key, modifiers and condition fit the press. Keys taken elsewhere: DEVELOPERS.md.
+
+// The keys of a row: one key, or a run such as the digits 1..8.
+struct KeyRange {
+    constexpr KeyRange(int key) : first(key), last(key) {}  // implicit: a key stands for itself
+    constexpr KeyRange(int from, int to) : first(from), last(to) {}
+    int first;
+    int last;
+};
+
+// Which modifiers a row accepts: of the modifiers it looks at, exactly `held` must be down; the
+// others may be anything.
+struct ModifierRule {
+    Qt::KeyboardModifiers looked;
+    Qt::KeyboardModifiers held;
+};
+constexpr Qt::KeyboardModifiers CtrlAltShiftMeta =
     Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier;
-// The hint fills the row on a plain H only.
-constexpr int SuggestionKey = Qt::Key_H;
+constexpr ModifierRule AnyModifiers{{}, {}};
+constexpr ModifierRule NoModifiers{Qt::KeyboardModifierMask, {}};
+// The keypad counts as no modifier: its digits and Enter play like the main row's.
+constexpr ModifierRule Plain{CtrlAltShiftMeta, {}};
+// Shift is allowed too (Shift+Space is still a check); Ctrl, Alt and Meta make shortcuts of
+// someone else's.
+constexpr ModifierRule ShiftAtMost{Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier, {}};
+constexpr ModifierRule CtrlAltShift{CtrlAltShiftMeta,
+                                    Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier};
 
-// The numbers on the pegs: L ("liczby") alone switches them.
-constexpr int NumbersModeKey = Qt::Key_L;
+struct KeyBinding {
+    KeyRange keys;
+    ModifierRule modifiers;
+    KeyWhen when;
+    KeyAction action;
+};
 
-// Keys that play a running game; the digits 1..8 place colours besides these.
-enum class PlayAction { Left, Right, Home, End, Clear, ClearPrevious, Check };
-struct PlayKey {
-    int key;
-    PlayAction action;
+constexpr KeyBinding MainWindowKeys[] = {
+    {Qt::Key_F1, AnyModifiers, KeyWhen::Always, KeyAction::OpenHelp},
+    {Qt::Key_F2, AnyModifiers, KeyWhen::Always, KeyAction::NewGame},
+    // The hidden-code display: the chord arms it, then P shows or hides it.
+    {Qt::Key_K, CtrlAltShift, KeyWhen::Always, KeyAction::ArmCodeDisplay},
+    {Qt::Key_P, AnyModifiers, KeyWhen::CodeDisplayArmed, KeyAction::ToggleCodeDisplay},
+    {Qt::Key_H, Plain, KeyWhen::OnTheBoard, KeyAction::Hint},
+    // L ("liczby"): the numbers on the pegs.
+    {Qt::Key_L, NoModifiers, KeyWhen::Always, KeyAction::ToggleNumbersMode},
+    {{Qt::Key_1, Qt::Key_8}, ShiftAtMost, KeyWhen::GamePlay, KeyAction::PlaceColour},
+    {Qt::Key_Left, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CursorLeft},
+    {Qt::Key_Right, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CursorRight},
+    {Qt::Key_Home, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CursorHome},
+    {Qt::Key_End, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CursorEnd},
+    {Qt::Key_Delete, ShiftAtMost, KeyWhen::GamePlay, KeyAction::ClearField},
+    {Qt::Key_Backspace, ShiftAtMost, KeyWhen::GamePlay, KeyAction::ClearPreviousField},
+    {Qt::Key_Return, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CheckRow},
+    {Qt::Key_Enter, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CheckRow},  // the keypad's
+    {Qt::Key_Space, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CheckRow},
 };
-constexpr PlayKey PlayKeys[] = {
-    {Qt::Key_Left, PlayAction::Left},    {Qt::Key_Right, PlayAction::Right},
-    {Qt::Key_Home, PlayAction::Home},    {Qt::Key_End, PlayAction::End},
-    {Qt::Key_Delete, PlayAction::Clear}, {Qt::Key_Backspace, PlayAction::ClearPrevious},
-    {Qt::Key_Return, PlayAction::Check}, {Qt::Key_Enter, PlayAction::Check},  // the keypad's
-    {Qt::Key_Space, PlayAction::Check},
-};
+
+bool Fits(const KeyBinding& binding, const QKeyEvent& event) {
+    const int key = event.key();
+    return key >= binding.keys.first && key <= binding.keys.last &&
+           (event.modifiers() & binding.modifiers.looked) == binding.modifiers.held;
+}
 
 }  // namespace
 
@@ -131,9 +198,9 @@ TFGlowny::TFGlowny(Services services)
     LPodpowiedz->setGeometry(LPodpowiedzRect);
     LPodpowiedz->setTextFormat(Qt::PlainText);
     LPodpowiedz->setFocusPolicy(Qt::NoFocus);
-    QPalette hintColours = LPodpowiedz->palette();
-    hintColours.setColor(QPalette::WindowText, Qt::white);
-    LPodpowiedz->setPalette(hintColours);
+    QPalette codeColours = LPodpowiedz->palette();
+    codeColours.setColor(QPalette::WindowText, Qt::white);
+    LPodpowiedz->setPalette(codeColours);
     LPodpowiedz->hide();
 
     PKolory = MakePanel(this, "PKolory", PKoloryRect);
@@ -163,6 +230,9 @@ TFGlowny::TFGlowny(Services services)
             [this](Qt::MouseButton, QPoint pos, QPointF) { ImKoloryMouseDown(pos.x(), pos.y()); });
     connect(ImKulki, &SkinControl::mouseDown, this,
             [this](Qt::MouseButton, QPoint pos, QPointF) { ImKulkiMouseDown(pos.x()); });
+    ImKulki->setMouseTracking(true);
+    connect(ImKulki, &SkinControl::mouseMove, this,
+            [this](QPoint pos, QPointF global) { ImKulkiMouseMove(pos.x(), global.toPoint()); });
     connect(ImButtony, &SkinControl::clicked, this, &TFGlowny::ImButtonyClick);
     connect(LSprawdzBut, &SkinControl::clicked, this, &TFGlowny::LSprawdzButClick);
 
@@ -194,7 +264,7 @@ void TFGlowny::FormShow() {
     HidePlayPanels();
     m_state.inProgress = false;
     LPodpowiedz->hide();
-    m_hintArmed = false;
+    m_codeDisplayArmed = false;
 }
 
 void TFGlowny::closeEvent(QCloseEvent* event) {
@@ -411,6 +481,24 @@ void TFGlowny::ImKulkiMouseDown(int x) {
     }
 }
 
+void TFGlowny::ImKulkiMouseMove(int x, QPoint globalPos) {
+    const int colour = ColourAtPaletteX(m_state.settings.colourCount, x);
+    const QString label = QString::fromStdString(ColourLabel(colour));
+    if (label == ImKulki->toolTip()) {
+        return;
+    }
+    ImKulki->setToolTip(label);
+    // A hover text already up follows the mouse from ball to ball at once; beside the balls
+    // it goes.
+    if (QToolTip::isVisible()) {
+        if (label.isEmpty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(globalPos, label, ImKulki);
+        }
+    }
+}
+
 void TFGlowny::ImButtonyClick() {
     CloseDropDown();
 }
@@ -432,83 +520,90 @@ bool TFGlowny::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFGlowny::FormKeyDown(const QKeyEvent& event) {
-    const int key = event.key();
-    if (key == Qt::Key_F1) {
-        OpenHelp();
-    } else if (key == Qt::Key_F2) {
-        NewGameCommand();
-    } else if (key == HintArmingKey) {
-        const auto held = event.modifiers() & ChordModifiers;
-        if (held == (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) {
-            m_hintArmed = true;
-        }
-    } else if (key == HintToggleKey && m_hintArmed) {
-        if (!LPodpowiedz->isHidden()) {
-            LPodpowiedz->hide();
-            m_hintArmed = false;
-        } else {
-            LPodpowiedz->setText(QString::fromStdString(HiddenRowText(m_state)));
-            LPodpowiedz->show();
-        }
-    } else if (key == SuggestionKey && (event.modifiers() & ChordModifiers) == Qt::NoModifier) {
-        suggestionKeyDown();
-    } else if (key == NumbersModeKey && event.modifiers() == Qt::NoModifier) {
-        toggleNumbersMode();
-    } else {
-        playKeyDown(event);
+    const auto* binding =
+        std::find_if(std::begin(MainWindowKeys), std::end(MainWindowKeys),
+                     [&](const KeyBinding& b) { return Fits(b, event) && keyApplies(b.when); });
+    if (binding != std::end(MainWindowKeys)) {
+        runKeyAction(binding->action, event);
     }
 }
 
-bool TFGlowny::playKeyDown(const QKeyEvent& event) {
-    // Keys belong to the open drop-down, and play only a running game; with Ctrl, Alt or Meta
-    // they are someone else's shortcuts.
+bool TFGlowny::keyApplies(KeyWhen when) const {
     const TFMenu* dropDown = menu::FMenu;
-    if (!m_state.inProgress || (dropDown != nullptr && !dropDown->isHidden()) ||
-        (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
-        return false;
+    const bool dropDownOpen = dropDown != nullptr && dropDown->isVisible();
+    switch (when) {
+        case KeyWhen::Always:
+            return true;
+        case KeyWhen::CodeDisplayArmed:
+            return m_codeDisplayArmed;
+        case KeyWhen::OnTheBoard:
+            return QApplication::activeModalWidget() == nullptr && !dropDownOpen;
+        case KeyWhen::GamePlay:
+            return m_state.inProgress && !dropDownOpen;
     }
-    const int key = event.key();
-    if (key >= Qt::Key_1 && key <= Qt::Key_8) {
-        // The main row and the keypad alike; digits beyond the colours in play do nothing.
-        const int colour = key - Qt::Key_0;
-        if (colour <= m_state.settings.colourCount) {
-            PlaceColourNumber(m_state, *this, colour);
-        }
-        return true;
-    }
-    const auto* binding = std::find_if(std::begin(PlayKeys), std::end(PlayKeys),
-                                       [key](const PlayKey& k) { return k.key == key; });
-    if (binding == std::end(PlayKeys)) {
-        return false;
-    }
+    return false;
+}
+
+void TFGlowny::runKeyAction(KeyAction action, const QKeyEvent& event) {
     const int field = m_state.currentField;
-    switch (binding->action) {
-        case PlayAction::Left:
+    switch (action) {
+        case KeyAction::OpenHelp:
+            OpenHelp();
+            break;
+        case KeyAction::NewGame:
+            NewGameCommand();
+            break;
+        case KeyAction::ArmCodeDisplay:
+            m_codeDisplayArmed = true;
+            break;
+        case KeyAction::ToggleCodeDisplay:
+            if (!LPodpowiedz->isHidden()) {
+                LPodpowiedz->hide();
+                m_codeDisplayArmed = false;
+            } else {
+                LPodpowiedz->setText(QString::fromStdString(HiddenRowText(m_state)));
+                LPodpowiedz->show();
+            }
+            break;
+        case KeyAction::Hint:
+            FillSuggestedRow(m_state, *this);
+            break;
+        case KeyAction::ToggleNumbersMode:
+            toggleNumbersMode();
+            break;
+        case KeyAction::PlaceColour: {
+            // The main row and the keypad alike.
+            const int colour = event.key() - Qt::Key_0;
+            if (colour <= m_state.settings.colourCount) {
+                PlaceColourNumber(m_state, *this, colour);
+            }
+            break;
+        }
+        case KeyAction::CursorLeft:
             MoveCursorTo(m_state, *this, field - 1);
             break;
-        case PlayAction::Right:
+        case KeyAction::CursorRight:
             MoveCursorTo(m_state, *this, field + 1);
             break;
-        case PlayAction::Home:
+        case KeyAction::CursorHome:
             MoveCursorTo(m_state, *this, 1);
             break;
-        case PlayAction::End:
+        case KeyAction::CursorEnd:
             MoveCursorTo(m_state, *this, m_state.settings.fieldCount);
             break;
-        case PlayAction::Clear:
+        case KeyAction::ClearField:
             ClearCurrentField(m_state, *this);
             break;
-        case PlayAction::ClearPrevious:
+        case KeyAction::ClearPreviousField:
             ClearPreviousField(m_state, *this);
             break;
-        case PlayAction::Check:
+        case KeyAction::CheckRow:
             // A held key would close the notice it opened and open it again, over and over.
             if (!event.isAutoRepeat()) {
                 CheckRow(m_state, *this);
             }
             break;
     }
-    return true;
 }
 
 // ---- numbers on the pegs ----
@@ -537,16 +632,6 @@ void TFGlowny::applyNumbersMode() {
         }
     }
     RepaintNow();
-}
-
-void TFGlowny::suggestionKeyDown() {
-    // Only on the board itself: not while the drop-down or a modal window is open.
-    const TFMenu* dropDown = menu::FMenu;
-    if (QApplication::activeModalWidget() != nullptr ||
-        (dropDown != nullptr && dropDown->isVisible())) {
-        return;
-    }
-    FillSuggestedRow(m_state, *this);
 }
 
 // ---- GameEffects ----

@@ -17,6 +17,9 @@
 
 class QFileDialog;
 class QLabel;
+// The rows of the main window's key table say when a key applies and what it does.
+enum class KeyAction;
+enum class KeyWhen;
 class SoundPlayer;
 
 inline constexpr QSize MainWindowSize{743, 588};
@@ -96,12 +99,11 @@ protected:
 private:
     void FormShow();
     void FormClose();
+    // Runs the row of the key table that fits `event`, if any.
     void FormKeyDown(const QKeyEvent& event);
-    // H: the hint fills the current row of a running game.
-    void suggestionKeyDown();
-    // The keys that play a running game, each through the core operation its mouse
-    // counterpart uses; false when `event` is not one of them.
-    bool playKeyDown(const QKeyEvent& event);
+    bool keyApplies(KeyWhen when) const;
+    // Keys that play a game act through the core operation their mouse counterpart uses.
+    void runKeyAction(KeyAction action, const QKeyEvent& event);
     // Switches the numbers on the pegs, stores the choice and repaints at once.
     void toggleNumbersMode();
     // Puts the peg strip and palette of the mode in force on the screen, and paints every peg
@@ -118,6 +120,8 @@ private:
     void ImKoloryClick();
     void ImKoloryMouseDown(int x, int y);
     void ImKulkiMouseDown(int x);
+    // Hover: the number and name of the colour under palette x ("1 — czerwony").
+    void ImKulkiMouseMove(int x, QPoint globalPos);
     void ImButtonyClick();
     void LSprawdzButClick();
 
@@ -150,7 +154,7 @@ private:
     RandomSource m_random;
     QImage m_pegStrip;
     TitleStripDrag m_drag{*this};
-    bool m_hintArmed = false;
+    bool m_codeDisplayArmed = false;  // Ctrl+Alt+Shift+K was pressed
     bool m_numbersMode = false;
     bool m_hiddenRowRevealed = false;  // the board shows the hidden row of a lost game
     bool m_shownOnce = false;

@@ -47,15 +47,18 @@ void PlaceColourNumber(GameState& state, GameEffects& effects, int colour) {
         return;
     }
     state.row(state.currentRow)[state.currentField].colour = colour;
+    // On the last field the cursor stays put, and a further colour replaces that field's colour
+    // again: its frame stays, so the player sees where the next key will act.
+    if (state.currentField == state.settings.fieldCount) {
+        effects.DrawCursorField(state.currentField, state.currentRow);
+        effects.DrawPeg(colour, state.currentField, state.currentRow);
+        return;
+    }
     effects.DrawField(state.currentField, state.currentRow);
     effects.DrawPeg(colour, state.currentField, state.currentRow);
-    // On the last field the cursor stays put and nothing is highlighted any more; a further
-    // colour replaces that field's colour again.
-    if (state.currentField < state.settings.fieldCount) {
-        ++state.currentField;
-        effects.DrawCursorField(state.currentField, state.currentRow);
-        DrawPegIfFilled(state, effects, state.currentField);
-    }
+    ++state.currentField;
+    effects.DrawCursorField(state.currentField, state.currentRow);
+    DrawPegIfFilled(state, effects, state.currentField);
 }
 
 bool SelectField(GameState& state, GameEffects& effects, int x, int y) {
@@ -96,8 +99,8 @@ void ClearPreviousField(GameState& state, GameEffects& effects) {
     if (field < 1 || field > state.settings.fieldCount) {
         return;
     }
-    // After the last field is filled the cursor stays on it with no highlight: the colour the
-    // player would take back is that field's own, not the one before it.
+    // After the last field is filled the cursor stays on it: the colour the player would take
+    // back is that field's own, not the one before it.
     if (field == state.settings.fieldCount && state.row(state.currentRow)[field].colour != 0) {
         ClearCurrentField(state, effects);
         return;

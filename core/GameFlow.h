@@ -15,7 +15,8 @@ inline constexpr const char* IncompleteRowText = "Uzupełnij kolorami wszystkie 
 
 // Discards any running game, draws a hidden row for the settings in force and starts row 1.
 void NewGame(GameState& state, GameEffects& effects, RandomSource& random);
-// Puts the colour under palette x into the current field and moves the cursor on.
+// Puts the colour under palette x into the current field and moves the cursor on; on the last
+// field the cursor and its highlight stay.
 void PlaceColour(GameState& state, GameEffects& effects, int x);
 // The same for a colour given by number (0 empties the field): the keyboard's and the hint's way
 // of placing a colour, with the effects of a palette click.

@@ -117,7 +117,7 @@ protected:
     QWidget* panel(const char* name) {
         return window.findChild<QWidget*>(QString::fromLatin1(name));
     }
-    QLabel* hint() { return window.findChild<QLabel*>("LPodpowiedz"); }
+    QLabel* codeDisplay() { return window.findChild<QLabel*>("LPodpowiedz"); }
     const QImage& board() { return control("ImKolory")->picture(); }
     QImage cell(int k) const { return pegStrip.copy(28 * (k - 1), 0, 28, 28); }
     QImage boardPart(QPoint at, int size) { return board().copy(QRect(at, QSize(size, size))); }
@@ -179,7 +179,7 @@ TEST_F(UGlowny, StartsWithTheBareSkinAndNoGame) {
     EXPECT_TRUE(panel("PKolory")->isHidden());
     EXPECT_TRUE(panel("PKulki")->isHidden());
     EXPECT_TRUE(panel("PButtony")->isHidden());
-    EXPECT_TRUE(hint()->isHidden());
+    EXPECT_TRUE(codeDisplay()->isHidden());
     EXPECT_FALSE(window.state().inProgress);
     EXPECT_TRUE(sound.played.empty());
 
@@ -238,7 +238,9 @@ TEST_F(UGlowny, PaletteClicksPutTheColourUnderTheClickIntoTheNextField) {
         EXPECT_EQ(window.state().row(1)[field].colour, c.colour);
         const QImage peg = boardPart(PegAt(field, 1), 28);
         if (c.colour == 0) {
-            EXPECT_TRUE(peg == EmbeddedPicture("pole").copy(2, 2, 28, 28));
+            // The last field keeps its highlight when filled (or emptied).
+            const char* empty = window.state().currentField == 6 ? "polered" : "pole";
+            EXPECT_TRUE(peg == EmbeddedPicture(empty).copy(2, 2, 28, 28));
         } else {
             EXPECT_TRUE(peg == cell(c.colour));
         }
@@ -257,6 +259,30 @@ TEST_F(UGlowny, PaletteClicksPutTheColourUnderTheClickIntoTheNextField) {
     paletteClick(PaletteX[5]);
     EXPECT_EQ(window.state().row(1)[2].colour, 5);
     EXPECT_TRUE(boardPart(PegAt(2, 1), 28) == cell(5));
+}
+
+TEST_F(UGlowny, HoveringAPaletteBallNamesItsColour) {
+    press(Qt::Key_F2);
+    SkinControl* palette = control("ImKulki");
+    const auto hoverAt = [palette](int x) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, 23), palette->mapToGlobal(QPointF(x, 23)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(palette, &move);
+        return palette->toolTip();
+    };
+    struct Case {
+        const char* name;
+        int x;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"first ball", 82, "1 — czerwony"},  {"fourth ball", 200, "4 — żółty"},
+        {"last of six", 260, "6 — brązowy"}, {"beside the balls", 40, ""},
+        {"past the last ball", 270, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(hoverAt(c.x), QString::fromUtf8(c.text)) << c.name;
+    }
 }
 
 TEST_F(UGlowny, CheckingAnIncompleteRowShowsTheNotice) {
@@ -396,10 +422,10 @@ TEST_F(UGlowny, KeysPlayTheRowBeingFilled) {
         {"Backspace on the first field", Qt::Key_Backspace, none, {1, 0, 0, 0, 0, 0}, 1, 1},
         {"End", Qt::Key_End, none, {1, 0, 0, 0, 0, 0}, 6, 6},
         {"Right on the last field", Qt::Key_Right, none, {1, 0, 0, 0, 0, 0}, 6, 6},
-        {"6 fills the last field", Qt::Key_6, none, {1, 0, 0, 0, 0, 6}, 6, 0},
+        {"6 fills the last field", Qt::Key_6, none, {1, 0, 0, 0, 0, 6}, 6, 6},
         {"Backspace takes it back", Qt::Key_Backspace, none, {1, 0, 0, 0, 0, 0}, 6, 6},
-        {"keypad 5 on the last field", Qt::Key_5, keypad, {1, 0, 0, 0, 0, 5}, 6, 0},
-        {"End highlights it again", Qt::Key_End, none, {1, 0, 0, 0, 0, 5}, 6, 6},
+        {"keypad 5 on the last field", Qt::Key_5, keypad, {1, 0, 0, 0, 0, 5}, 6, 6},
+        {"End keeps it highlighted", Qt::Key_End, none, {1, 0, 0, 0, 0, 5}, 6, 6},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -512,17 +538,17 @@ TEST_F(UGlowny, HiddenCodeDisplayNeedsExactlyCtrlAltShiftK) {
     for (const Case& c : arming) {
         SCOPED_TRACE(c.name);
         press(c.key, c.modifiers);
-        EXPECT_TRUE(hint()->isHidden());
+        EXPECT_TRUE(codeDisplay()->isHidden());
         press(Qt::Key_P);
-        EXPECT_EQ(!hint()->isHidden(), c.armed);
+        EXPECT_EQ(!codeDisplay()->isHidden(), c.armed);
     }
     // Armed before any game: the empty hidden row shows as "0 " per field.
-    EXPECT_FALSE(hint()->isHidden());
-    EXPECT_EQ(hint()->text(), QStringLiteral("0 0 0 0 0 0 "));
+    EXPECT_FALSE(codeDisplay()->isHidden());
+    EXPECT_EQ(codeDisplay()->text(), QStringLiteral("0 0 0 0 0 0 "));
     press(Qt::Key_P, Qt::ShiftModifier);  // the toggle key works with any modifiers
-    EXPECT_TRUE(hint()->isHidden());
+    EXPECT_TRUE(codeDisplay()->isHidden());
     press(Qt::Key_P);  // disarmed again: nothing
-    EXPECT_TRUE(hint()->isHidden());
+    EXPECT_TRUE(codeDisplay()->isHidden());
 
     const auto shownCode = [this] {
         QString code;
@@ -534,14 +560,14 @@ TEST_F(UGlowny, HiddenCodeDisplayNeedsExactlyCtrlAltShiftK) {
     press(Qt::Key_F2);
     press(Qt::Key_K, chord);
     press(Qt::Key_P);
-    EXPECT_EQ(hint()->text(), shownCode());
+    EXPECT_EQ(codeDisplay()->text(), shownCode());
     // A display left open follows a new game.
-    const QString before = hint()->text();
+    const QString before = codeDisplay()->text();
     clockMs += 7;
     press(Qt::Key_F2);
     ASSERT_NE(shownCode(), before) << "pick a time of day that draws another row";
-    EXPECT_FALSE(hint()->isHidden());
-    EXPECT_EQ(hint()->text(), shownCode());
+    EXPECT_FALSE(codeDisplay()->isHidden());
+    EXPECT_EQ(codeDisplay()->text(), shownCode());
 }
 
 // H fills the row being filled with the hint, peg by peg on the board, from the rows checked
@@ -581,10 +607,10 @@ TEST_F(UGlowny, PlainHFillsTheRowWithTheHint) {
             EXPECT_EQ(window.state().row(row)[f].colour, suggestion[f].colour);
             EXPECT_TRUE(boardPart(PegAt(f, row), 28) == cell(suggestion[f].colour)) << f;
         }
-        // The cursor ends on the last field, which is no longer highlighted.
+        // The cursor ends on the last field, which keeps its highlight.
         EXPECT_EQ(window.state().currentField, 6);
         EXPECT_EQ(boardPart(FieldAt(6, row), 32).pixel(0, 16),
-                  EmbeddedPicture("pole").pixel(0, 16));
+                  EmbeddedPicture("polered").pixel(0, 16));
         if (rowColours(row) == hiddenColours()) {
             break;  // won: checking would open the win screen
         }

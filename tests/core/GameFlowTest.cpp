@@ -133,9 +133,9 @@ TEST_F(GameFlow, FillingARowMovesTheCursorAndStopsOnTheLastField) {
     EXPECT_EQ(state.currentField, 4);
     EXPECT_EQ(rowColours(1), (std::vector<int>{2, 3, 4, 1}));
 
-    // On the last field nothing is highlighted any more; another click replaces that colour.
+    // On the last field the highlight stays where the next click acts: it replaces that colour.
     PlaceColour(state, effects, PaletteX(4, 3));
-    EXPECT_EQ(effects.take(), (Calls{"DrawField(4,1)", "DrawPeg(3,4,1)"}));
+    EXPECT_EQ(effects.take(), (Calls{"DrawCursorField(4,1)", "DrawPeg(3,4,1)"}));
     EXPECT_EQ(state.currentField, 4);
 
     // Back to field 2 with a board click: the old field loses the highlight, the new one gets it,
@@ -300,7 +300,7 @@ TEST_F(GameFlow, KeyboardOperationsPaintLikeTheirMouseCounterparts) {
          4,
          Colour,
          4,
-         {"DrawField(4,2)", "DrawPeg(4,4,2)"},
+         {"DrawCursorField(4,2)", "DrawPeg(4,4,2)"},
          {1, 2, 3, 4},
          4},
         {"move right over pegs",
