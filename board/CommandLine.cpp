@@ -5,7 +5,11 @@
 #include <QCommandLineParser>
 #include <QTimer>
 
+#include <optional>
+
 #include "board/UGlowny.h"
+#include "persistence/StatisticsFile.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -54,8 +58,12 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
                                            QStringLiteral("Show the version and exit."));
+    const QCommandLineOption statistics(
+        QStringLiteral("statistics"),
+        QStringLiteral("Print the statistics of every setting played, tab-separated, and exit."));
     parser.addOption(help);
     parser.addOption(versionOption);
+    parser.addOption(statistics);
     // Qt's options are single words after one dash ("-platform xcb"), so every single-dash
     // word is read as one option, not as a run of one-letter options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -76,6 +84,10 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
         result.exitNow = true;
         result.output = QStringLiteral("Glowolamacz %1\n").arg(version);
         return result;
+    } else if (parser.isSet(statistics)) {
+        result.exitNow = true;
+        result.listStatistics = true;
+        return result;
     } else if (parser.positionalArguments().size() > 1) {
         error = QStringLiteral("Only one board file can be continued.");
     } else {
@@ -89,6 +101,22 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
     result.output =
         QStringLiteral("%1: %2\n\n").arg(QString::fromUtf8(ProgramName), error) + HelpOf(parser);
     return result;
+}
+
+int PrintStatisticsListing(const std::string& file, std::FILE* out, std::FILE* err) {
+    std::optional<PlayStatistics> statistics = ReadStatistics(file);
+    if (!statistics) {
+        // Only the game sets a damaged file aside: a listing changes nothing.
+        if (FileExists(file) || DirectoryExists(file)) {
+            std::fprintf(err, "%s: %s cannot be read; the game sets it aside at its next start\n",
+                         ProgramName, file.c_str());
+        }
+        statistics.emplace();
+    }
+    const std::string listing = StatisticsListing(*statistics);
+    std::fwrite(listing.data(), 1, listing.size(), out);
+    std::fflush(out);
+    return 0;
 }
 
 void ContinueAtStart(TFGlowny& mainWindow, const CommandLine& command) {

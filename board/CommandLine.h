@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Glowolamacz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's command line: --help, --version and an optional board file to continue.
-// Read before any window exists, so the two informative options work without a display.
+// The program's command line: --help, --version, --statistics and an optional board file to
+// continue. Read before any window exists, so the informative options work without a display.
 
 #include <QString>
 #include <QStringList>
+
+#include <cstdio>
+#include <string>
 
 class TFGlowny;
 
@@ -17,6 +20,9 @@ struct CommandLine {
     int exitCode = 0;
     QString output;
     bool toStderr = false;
+    // --statistics: print StatisticsListing of the statistics file and exit 0 (`output` is
+    // empty; the listing is made where the folders are known).
+    bool listStatistics = false;
     // The board file to continue once the main window is up; empty for the bare start.
     QString boardFile;
 };
@@ -25,6 +31,11 @@ struct CommandLine {
 // go to standard output with exit code 0; an unknown option, a value given to an option or more
 // than one file give the error and the help for standard error, with exit code 2.
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& version);
+
+// --statistics: the listing of the statistics in `file` on `out` (the header alone when there
+// is no file); a file that cannot be used adds a line on `err` and leaves the file as it is.
+// Returns the exit code, 0.
+int PrintStatisticsListing(const std::string& file, std::FILE* out, std::FILE* err);
 
 // Continues the command line's board file, if it names one, as soon as the message loop runs:
 // after the main window has been shown and has read the settings, as "Kontynuacja gry" would

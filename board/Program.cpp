@@ -11,6 +11,7 @@
 #include "dialogs/UGratulacje.h"
 #include "dialogs/UKondolencje.h"
 #include "dialogs/UMenu.h"
+#include "dialogs/UStatystyka.h"
 #include "dialogs/UUstawienia.h"
 #include "dialogs/UWarning.h"
 #include "platform/OpenAlDevice.h"
@@ -47,6 +48,7 @@ int RunProgram(int& argc, char** argv, const std::function<void(TFGlowny&)>& atS
     TFAbout about;
     TFGratulacje gratulacje;
     TFKondolencje kondolencje;
+    TFStatystyka statystyka;
 
     mainWindow.show();
     if (atStart) {

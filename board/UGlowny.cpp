@@ -26,9 +26,11 @@
 #include "dialogs/UGratulacje.h"
 #include "dialogs/UKondolencje.h"
 #include "dialogs/UMenu.h"
+#include "dialogs/UStatystyka.h"
 #include "dialogs/UUstawienia.h"
 #include "dialogs/UWarning.h"
 #include "persistence/NumbersMode.h"
+#include "persistence/StatisticsFile.h"
 #include "persistence/UIni.h"
 #include "persistence/UZapis.h"
 #include "platform/qt/Shell.h"
@@ -50,6 +52,7 @@ enum class KeyAction {
     ToggleCodeDisplay,
     Hint,
     ToggleNumbersMode,
+    ShowStatistics,
     PlaceColour,  // the digit is the colour; digits beyond the colours in play do nothing
     CursorLeft,
     CursorRight,
@@ -149,6 +152,8 @@ constexpr KeyBinding MainWindowKeys[] = {
     {Qt::Key_H, Plain, KeyWhen::OnTheBoard, KeyAction::Hint},
     // L ("liczby"): the numbers on the pegs.
     {Qt::Key_L, NoModifiers, KeyWhen::Always, KeyAction::ToggleNumbersMode},
+    // S: the statistics window, with or without a game.
+    {Qt::Key_S, Plain, KeyWhen::OnTheBoard, KeyAction::ShowStatistics},
     {{Qt::Key_1, Qt::Key_8}, ShiftAtMost, KeyWhen::GamePlay, KeyAction::PlaceColour},
     {Qt::Key_Left, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CursorLeft},
     {Qt::Key_Right, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CursorRight},
@@ -292,6 +297,12 @@ void TFGlowny::NewGameCommand() {
     CloseDropDown();
     // Let the closed menu vanish from the screen before the draw; input waits its turn.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    startGame();
+}
+
+void TFGlowny::startGame() {
+    // A game still running is abandoned by the new one and counted so first.
+    countGame(m_statistics.GameStarted(m_state.settings));
     NewGame(m_state, *this, m_random);
 }
 
@@ -302,6 +313,8 @@ void TFGlowny::CloseWithConfirmation() {
         if (warning::messageResult != AnswerTak) {
             return;
         }
+        // The player gave the game up: it ends here, abandoned.
+        countGame(m_statistics.GameAbandoned());
     }
     terminate();
 }
@@ -356,7 +369,7 @@ void TFGlowny::SettingsCommand() {
     ustawienia::ShowSettingsDialog(m_state, this);
     if (ustawienia::settingsOutcome == SettingsApplied) {
         StoreSettings(m_state.settings, m_services.folders);
-        NewGame(m_state, *this, m_random);
+        startGame();
     } else if (m_state.inProgress) {
         ShowPlayPanels();
     }
@@ -424,6 +437,30 @@ void TFGlowny::continueGameFromFile(const QString& file) {
     RestoreBoard(m_state, *this);
     ShowPlayPanels();
     m_state.inProgress = true;
+    // A continued board file is a new game from here on; the one it replaced is abandoned.
+    countGame(m_statistics.GameStarted(m_state.settings));
+}
+
+void TFGlowny::StatisticsCommand() {
+    CloseDropDown();
+    statystyka::ShowStatisticsScreen(this, m_statistics, m_state.settings,
+                                     [this] { countGame(true); });
+}
+
+void TFGlowny::hint() {
+    const int filledBefore = m_state.rowCount();
+    FillSuggestedRow(m_state, *this);
+    // Only a hint that filled a row of a running game marks it.
+    if (m_state.inProgress && filledBefore > 0) {
+        countGame(m_statistics.HintUsed());
+    }
+}
+
+void TFGlowny::countGame(bool changed) {
+    // A file that cannot be written costs only the record; play goes on.
+    if (changed && !m_statisticsFile.empty()) {
+        StoreStatistics(m_statisticsFile, m_statistics);
+    }
 }
 
 // ---- mouse ----
@@ -566,7 +603,10 @@ void TFGlowny::runKeyAction(KeyAction action, const QKeyEvent& event) {
             }
             break;
         case KeyAction::Hint:
-            FillSuggestedRow(m_state, *this);
+            hint();
+            break;
+        case KeyAction::ShowStatistics:
+            StatisticsCommand();
             break;
         case KeyAction::ToggleNumbersMode:
             toggleNumbersMode();
@@ -707,9 +747,12 @@ void TFGlowny::PlaySound(std::string_view name) {
 }
 
 void TFGlowny::ShowWinScreen() {
+    // Counted before the screen shows: the statistics window opened next already has it.
+    countGame(m_statistics.GameWon(m_state.currentRow));
     gratulacje::ShowWinScreen(this);
 }
 
 void TFGlowny::ShowLossScreen() {
+    countGame(m_statistics.GameLost());
     kondolencje::ShowLossScreen(this);
 }
