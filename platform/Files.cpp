@@ -63,7 +63,7 @@ int CreateTemporaryBeside(const std::string& path, std::string& tempPath) {
 std::string FinalTarget(const std::string& path) {
     std::string current = path;
     for (int depth = 0; depth < 40; ++depth) {
-        struct stat info {};
+        struct stat info = {};
         if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
             return current;
         }
@@ -85,12 +85,12 @@ std::string FinalTarget(const std::string& path) {
 }  // namespace
 
 bool FileExists(const std::string& path) {
-    struct stat info {};
+    struct stat info = {};
     return stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
 bool DirectoryExists(const std::string& path) {
-    struct stat info {};
+    struct stat info = {};
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
@@ -115,7 +115,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
     if (fd < 0) {
         return std::nullopt;
     }
-    struct stat info {};
+    struct stat info = {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
         static_cast<unsigned long long>(info.st_size) > maxBytes) {
         close(fd);
@@ -158,7 +158,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     if (target.empty()) {
         return false;
     }
-    struct stat old {};
+    struct stat old = {};
     const bool replacing = stat(target.c_str(), &old) == 0;
     // The rename would replace a file that the user may not write (the folder's permission is
     // enough for it): refuse, as writing the file in place would be refused. Root passes here,

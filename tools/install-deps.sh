@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Glowolamacz developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages the game needs, and nothing that is already there. With no
-# argument: what building and running the game needs (play.sh); with --tests also what only the
-# tests need (test.sh); with --package only the tools that build and check the Debian package
-# (./test.sh --package). As root it installs them; otherwise it prints the command to run and
-# stops.
+# Installs the Debian 12 or 13 packages the game needs, and nothing that is already there. With
+# no argument: what building and running the game needs (play.sh); with --tests also what only
+# the tests need (test.sh); with --package only the tools that build and check the Debian package
+# (./test.sh --package); with --debian13 only what tools/check-debian13.sh needs. As root it
+# installs them; otherwise it prints the command to run and stops.
 set -euo pipefail
 
 packages=(
@@ -20,7 +20,7 @@ packages=(
 test_packages=(
     # the test and benchmark builds, the fuzzers, the format, layer and licence checks (they list
     # the files with git)
-    libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format git
+    libgtest-dev libbenchmark-dev clang libclang-rt-dev clang-format git
     # a real window under a virtual X server, driven and photographed
     xvfb xauth xdotool x11-utils imagemagick
     # the sound recorded from a private sound server
@@ -36,16 +36,31 @@ case "${1:-}" in
         packages=(build-essential dpkg-dev debhelper fakeroot lintian appstream desktop-file-utils
             shared-mime-info libjpeg-dev)
         ;;
+    # the Debian 13 check (tools/check-debian13.sh): a minimal trixie tree to run the tests in
+    --debian13) packages=(debootstrap debian-archive-keyring) ;;
     *)
-        echo "usage: $0 [--tests | --package]" >&2
+        echo "usage: $0 [--tests | --package | --debian13]" >&2
         exit 2
         ;;
 esac
 
+# A name counts as installed when an installed package is it or provides it: Debian 13 renamed
+# libraries for 64-bit time (libasound2 is provided by libasound2t64), so an exact-name check
+# would reinstall on every run, and stop a normal user for a package they have.
+declare -A installed=()
+while IFS=$'\t' read -r status name provides; do
+    [ "$status" = "installed" ] || continue
+    installed[$name]=1
+    IFS=',' read -ra provided <<<"$provides"
+    for entry in "${provided[@]}"; do
+        read -r alias _ <<<"$entry"
+        if [ -n "$alias" ]; then installed[$alias]=1; fi
+    done
+done < <(dpkg-query -W -f='${db:Status-Status}\t${Package}\t${Provides}\n')
+
 missing=()
 for p in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
-    [ "$status" = "installed" ] || missing+=("$p")
+    [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 
 if [ ${#missing[@]} -eq 0 ]; then

@@ -22,12 +22,15 @@ shoot
 xdotool key F2
 wait_until screen_shows 32 32 $((X + 51 + 92)) $((Y + 80 + 19)) POLERED 0 0 ||
     fail "F2 started no game"
-for c in 1 2 3 4 5 6; do
+# Colour 1 twice: the hidden row has no repeats by default, so this row never wins at once, and
+# as the hidden row holds each of the six colours once it scores exactly five markers.
+first_row=(1 2 3 4 5 1)
+for c in "${first_row[@]}"; do
     click $((73 + 82 + 30 * (c - 1) + 14)) $((527 + 23))
 done
 
-# Fails unless every scoring position of row 1 holds a dark or a pale marker; $1 prefixes the
-# failure message.
+# Fails unless scoring positions 1-5 of row 1 hold a dark or a pale marker and position 6 holds
+# none (both test rows repeat a colour); $1 prefixes the failure message.
 row1_scored() {
     local k mx my dark pale
     for k in 1 2 3 4 5 6; do
@@ -35,17 +38,23 @@ row1_scored() {
         my=$((Y + 80 + 21))
         dark=$(differs_from_picture 28 28 "$mx" "$my" KULKI28 224 0)
         pale=$(differs_from_picture 28 28 "$mx" "$my" KULKI28 252 0)
-        [ "$dark" -lt 20 ] || [ "$pale" -lt 20 ] ||
-            fail "${1}scoring position $k of row 1 shows no marker ($dark/$pale pixels differ)"
+        if [ "$k" -le 5 ]; then
+            [ "$dark" -lt 20 ] || [ "$pale" -lt 20 ] ||
+                fail "${1}scoring position $k of row 1 shows no marker ($dark/$pale pixels differ)"
+        else
+            [ "$dark" -ge 20 ] && [ "$pale" -ge 20 ] ||
+                fail "${1}scoring position $k of row 1 shows a marker for five matching colours"
+        fi
     done
 }
 
-# Field c of row 1 shows colour c.
-peg_shown() {
-    screen_shows 28 28 $((X + 51 + 94 + 34 * ($1 - 1))) $((Y + 80 + 21)) KULKI28 $((28 * ($1 - 1))) 0
+peg_at() {  # field row colour
+    screen_shows 28 28 $((X + 51 + 94 + 34 * ($1 - 1))) $((Y + 80 + 21 + 34 * ($2 - 1))) \
+        KULKI28 $((28 * ($3 - 1))) 0
 }
-for c in 1 2 3 4 5 6; do
-    wait_until peg_shown "$c" || fail "field $c of row 1 does not show colour $c"
+for f in 1 2 3 4 5 6; do
+    c=${first_row[f - 1]}
+    wait_until peg_at "$f" 1 "$c" || fail "field $f of row 1 does not show colour $c"
 done
 
 # Checked: row 2 becomes current and every scoring position of row 1 holds a marker.
@@ -55,20 +64,17 @@ wait_until screen_shows 32 32 $((X + 51 + 92)) $((Y + 80 + 53)) POLERED 0 0 ||
 shoot
 row1_scored ""
 
-# A short game from the keyboard: a new game, six digits, Left and Delete empty field 5, Enter
-# brings the notice (closed with Z), a digit fills field 5, Enter scores the row.
-peg_at() {  # field row colour
-    screen_shows 28 28 $((X + 51 + 94 + 34 * ($1 - 1))) $((Y + 80 + 21 + 34 * ($2 - 1))) \
-        KULKI28 $((28 * ($3 - 1))) 0
-}
+# A short game from the keyboard: a new game, six digits (colour 6 twice, as above), Left and
+# Delete empty field 5, Enter brings the notice (closed with Z), a digit fills field 5, Enter
+# scores the row.
 no_message_box() { ! shown_message_box >/dev/null; }
 xdotool key F2
 wait_until screen_shows 32 32 $((X + 51 + 92 + 34)) $((Y + 80 + 19)) POLE 0 0 ||
     fail "keyboard game: F2 started no new game"
-xdotool key 6 5 4 3 2 1 Left Delete
+xdotool key 6 5 4 3 2 6 Left Delete
 wait_until screen_shows 32 32 $((X + 51 + 92 + 34 * 4)) $((Y + 80 + 19)) POLERED 0 0 ||
     fail "keyboard game: field 5 is not empty and highlighted after Left, Delete"
-for field_colour in 1:6 4:3 6:1; do
+for field_colour in 1:6 4:3 6:6; do
     f=${field_colour%:*}
     c=${field_colour#*:}
     wait_until peg_at "$f" 1 "$c" || fail "keyboard game: field $f of row 1 does not show colour $c"

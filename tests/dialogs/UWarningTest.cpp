@@ -312,7 +312,7 @@ TEST(UWarningTabRule, TabMovesNoFocusAnywhere) {
         auto* second = new QLineEdit(&window);
         second->move(0, 40);
         window.show();
-        QApplication::setActiveWindow(&window);
+        window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         first->setFocus();
         ASSERT_TRUE(first->hasFocus());

@@ -87,7 +87,7 @@ TEST_F(UIni, MissingConfigFolderIsCreatedToo) {
     InitSettings(settings, {m_root / "fresh/.config", m_home});
     EXPECT_EQ(ReadTestFile(m_root / "fresh/.config/Tervik/Zgadulator/Zgadulator.ini"),
               defaultFile());
-    struct stat info {};
+    struct stat info = {};
     ASSERT_EQ(stat((m_root / "fresh/.config").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
@@ -267,7 +267,7 @@ TEST_F(UIni, ExistingTervikFolderIsLeftAlone) {
     GameSettings settings;
     InitSettings(settings, m_folders);
     EXPECT_EQ(ReadTestFile(m_config + "/Tervik/Other.ini"), "other program");
-    struct stat info {};
+    struct stat info = {};
     ASSERT_EQ(stat((m_config + "/Tervik").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0750u);
 }
@@ -288,7 +288,7 @@ TEST_F(UIni, ALinkedPrivateFileIsWrittenInPlaceAndStaysPrivate) {
     settings = {4, 7, false};
     EXPECT_TRUE(SaveSettings(settings));
 
-    struct stat info {};
+    struct stat info = {};
     ASSERT_EQ(lstat(m_file.c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link stays a link";
     EXPECT_EQ(ReadTestFile(elsewhere + "/Zgadulator.ini"),

@@ -573,7 +573,7 @@ TEST_F(UZapis, SavingThroughALinkKeepsTheLinkAndThePrivateMode) {
 
     SetEncryptValues(false);
     ASSERT_TRUE(SaveGame(dir / "latest.txv", WorkedExample(), "21:07:45"));
-    struct stat info {};
+    struct stat info = {};
     ASSERT_EQ(lstat((dir / "latest.txv").c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
     ASSERT_EQ(stat(real.c_str(), &info), 0);

@@ -18,7 +18,7 @@ using Events = std::vector<std::string>;
 
 TEST(AudioThread, OpensTheDeviceWithTheFirstSoundAndClosesItAtTheEnd) {
     auto log = std::make_shared<FakeAudioLog>();
-    { AudioThread thread(std::make_unique<FakeAudioDevice>(log)); }
+    AudioThread(std::make_unique<FakeAudioDevice>(log));  // made and ended at once
     EXPECT_EQ(log->events(), Events{"destroyed"}) << "a program that plays nothing opens nothing";
 
     log = std::make_shared<FakeAudioLog>();

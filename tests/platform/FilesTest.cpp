@@ -56,7 +56,7 @@ TEST(Files, CreateDirectoryMakesOneLevelOnly) {
 TEST(Files, CreateDirectoryPathMakesMissingParentsPrivate) {
     TempFolder dir;
     EXPECT_TRUE(CreateDirectoryPath(dir / "a/b/c"));
-    struct stat info {};
+    struct stat info = {};
     ASSERT_EQ(stat((dir / "a/b").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     EXPECT_TRUE(CreateDirectoryPath(dir / "a/b/c")) << "existing folder";
@@ -111,7 +111,7 @@ TEST(Files, AtomicWriteCreatesAndReplaces) {
     const std::string binary("\0\xFF\r\n", 4);
     EXPECT_TRUE(WriteFileAtomically(target, binary));
     EXPECT_EQ(ReadTestFile(target), binary);
-    struct stat info {};
+    struct stat info = {};
     ASSERT_EQ(stat(target.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u) << "a replaced file keeps its permissions";
 
@@ -127,11 +127,11 @@ TEST(Files, AtomicWriteKeepsThePermissionsOfTheReplacedFile) {
         const std::string target = dir / "board.txv";
         WriteTestFile(target, "old");
         ASSERT_EQ(chmod(target.c_str(), mode), 0);
-        struct stat before {};
+        struct stat before = {};
         ASSERT_EQ(stat(target.c_str(), &before), 0);
 
         EXPECT_TRUE(WriteFileAtomically(target, "new")) << std::oct << mode;
-        struct stat after {};
+        struct stat after = {};
         ASSERT_EQ(stat(target.c_str(), &after), 0);
         EXPECT_EQ(after.st_mode & 07777, mode) << std::oct << mode;
         EXPECT_EQ(after.st_uid, before.st_uid);
@@ -178,11 +178,11 @@ TEST(Files, AtomicWriteThroughALinkReplacesItsTarget) {
         EXPECT_TRUE(WriteFileAtomically(dir + "/board.txv", "new")) << c.name;
         EXPECT_EQ(ReadTestFile(real), "new") << c.name;
         for (const auto& [link, held] : c.links) {
-            struct stat info {};
+            struct stat info = {};
             ASSERT_EQ(lstat((dir + "/" + link).c_str(), &info), 0) << c.name;
             EXPECT_TRUE(S_ISLNK(info.st_mode)) << c.name << ": " << link << " is still a link";
         }
-        struct stat info {};
+        struct stat info = {};
         ASSERT_EQ(stat(real.c_str(), &info), 0);
         if (c.real.find("new") == std::string::npos) {
             EXPECT_EQ(info.st_mode & 0777, 0600u) << c.name << ": the real file's mode stays";

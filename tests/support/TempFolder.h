@@ -94,7 +94,7 @@ inline std::size_t EntriesIn(const std::string& folder) {
 class ScopedFileSizeLimit {
 public:
     explicit ScopedFileSizeLimit(rlim_t bytes) {
-        struct sigaction ignore {};
+        struct sigaction ignore = {};
         ignore.sa_handler = SIG_IGN;
         sigaction(SIGXFSZ, &ignore, &m_oldAction);
         getrlimit(RLIMIT_FSIZE, &m_oldLimit);
@@ -112,6 +112,6 @@ public:
     ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
 
 private:
-    struct sigaction m_oldAction {};
+    struct sigaction m_oldAction = {};
     rlimit m_oldLimit{};
 };
