@@ -169,7 +169,7 @@ private:
     bool m_codeDisplayArmed = false;  // Ctrl+Alt+Shift+K was pressed
     bool m_numbersMode = false;
     PlayStatistics m_statistics;
-    std::string m_statisticsFile;  // empty: the statistics are counted but not kept
+    std::string m_statisticsFile;      // empty: the statistics are counted but not kept
     bool m_hiddenRowRevealed = false;  // the board shows the hidden row of a lost game
     bool m_shownOnce = false;
     QFileDialog* DlOpen = nullptr;

@@ -26,10 +26,10 @@ constexpr QRect LWyzerujRect{296, 296, 96, 24};
 
 // Where the numbers go, beside the labels of the picture.
 constexpr QRect CaptionRect{16, 40, 372, 22};
-constexpr int LeftValueX = 108;
-constexpr int LeftValueWidth = 90;
-constexpr int RightValueX = 310;
-constexpr int RightValueWidth = 78;
+constexpr int LeftValueX = 106;
+constexpr int LeftValueWidth = 88;
+constexpr int RightValueX = 298;
+constexpr int RightValueWidth = 90;
 constexpr int FirstLineY = 70;
 constexpr int LinePitch = 19;
 constexpr int LineHeight = 18;
@@ -63,8 +63,8 @@ QString Counted(std::int64_t count, const PolishWord& word) {
     return QString::fromStdString(CountOf(count, word));
 }
 
-QString WithPercent(std::int64_t won, int percent) {
-    return Counted(won, Gra) + QStringLiteral(" (%1%)").arg(percent);
+QString WithPercent(const QString& counted, int percent) {
+    return counted + QStringLiteral(" (%1%)").arg(percent);
 }
 
 QFont TextFont(int pixelSize, bool bold) {
@@ -100,7 +100,8 @@ QRect ValueRect(int x, int width, int line) {
 
 void PaintChart(QPainter& p, const StatisticsView& view) {
     const auto& bars = view.record.rowsToWin;
-    const std::int64_t most = std::max<std::int64_t>(1, *std::max_element(bars.begin(), bars.end()));
+    const std::int64_t most =
+        std::max<std::int64_t>(1, *std::max_element(bars.begin(), bars.end()));
     const QFont countFont = TextFont(10, true);
     for (int row = 1; row <= MaxAttemptRows; ++row) {
         const std::int64_t count = bars[static_cast<std::size_t>(row - 1)];
@@ -149,6 +150,20 @@ QString SettingsCaption(const GameSettings& settings) {
                                     : QStringLiteral(", bez powtórzeń"));
 }
 
+StatisticsTexts TextsOf(const StatisticsView& view) {
+    const SettingStatistics& r = view.record;
+    const SettingStatistics& t = view.total;
+    return {Counted(r.played(), Gra),
+            WithPercent(Counted(r.won, Gra), r.wonPercent()),
+            Counted(r.lost, Gra),
+            Counted(r.abandoned, Gra),
+            Counted(r.hinted, Gra),
+            Counted(r.streak, Wygrana),
+            Counted(r.bestStreak, Wygrana),
+            Counted(t.played(), Gra) + QStringLiteral(", ") +
+                WithPercent(Counted(t.won, Wygrana), t.wonPercent())};
+}
+
 void PaintStatistics(QImage& picture, const StatisticsView& view) {
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
@@ -156,31 +171,23 @@ void PaintStatistics(QImage& picture, const StatisticsView& view) {
     Write(p, CaptionRect, Qt::AlignLeft | Qt::AlignVCenter, SettingsCaption(view.settings),
           TextFont(15, true), YellowColour);
 
-    const SettingStatistics& r = view.record;
+    const StatisticsTexts texts = TextsOf(view);
     const QFont value = TextFont(12, true);
     const int left = Qt::AlignLeft | Qt::AlignVCenter;
-    Write(p, ValueRect(LeftValueX, LeftValueWidth, 0), left, Counted(r.played(), Gra), value,
-          TextColour);
-    Write(p, ValueRect(LeftValueX, LeftValueWidth, 1), left, WithPercent(r.won, r.wonPercent()),
-          value, TextColour);
-    Write(p, ValueRect(LeftValueX, LeftValueWidth, 2), left, Counted(r.lost, Gra), value,
-          TextColour);
-    Write(p, ValueRect(LeftValueX, LeftValueWidth, 3), left, Counted(r.abandoned, Gra), value,
-          TextColour);
-    Write(p, ValueRect(RightValueX, RightValueWidth, 0), left, Counted(r.hinted, Gra), value,
-          TextColour);
-    Write(p, ValueRect(RightValueX, RightValueWidth, 1), left, Counted(r.streak, Wygrana), value,
-          TextColour);
-    Write(p, ValueRect(RightValueX, RightValueWidth, 2), left, Counted(r.bestStreak, Wygrana),
-          value, TextColour);
+    const QString* leftColumn[] = {&texts.played, &texts.won, &texts.lost, &texts.abandoned};
+    const QString* rightColumn[] = {&texts.hinted, &texts.streak, &texts.bestStreak};
+    for (int line = 0; line < 4; ++line) {
+        Write(p, ValueRect(LeftValueX, LeftValueWidth, line), left, *leftColumn[line], value,
+              TextColour);
+    }
+    for (int line = 0; line < 3; ++line) {
+        Write(p, ValueRect(RightValueX, RightValueWidth, line), left, *rightColumn[line], value,
+              TextColour);
+    }
 
     PaintChart(p, view);
 
-    const SettingStatistics& t = view.total;
-    Write(p, TotalRect, left,
-          Counted(t.played(), Gra) + QStringLiteral(", ") + Counted(t.won, Wygrana) +
-              QStringLiteral(" (%1%)").arg(t.wonPercent()),
-          TextFont(13, true), TextColour);
+    Write(p, TotalRect, left, texts.total, TextFont(13, true), TextColour);
 }
 
 void ShowStatisticsScreen(const QWidget* mainWindow, PlayStatistics& statistics,

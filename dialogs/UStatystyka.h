@@ -28,6 +28,18 @@ struct StatisticsView {
     int markedRow = 0;         // the bar of the game that just ended (won in that row), 0 none
 };
 
+// The counts as the window writes them, each with its word in the right form.
+struct StatisticsTexts {
+    QString played;      // "12 gier"
+    QString won;         // "5 gier (42%)"
+    QString lost;        // "4 gry"
+    QString abandoned;   // "1 gra"
+    QString hinted;      // "2 gry"
+    QString streak;      // "2 wygrane"
+    QString bestStreak;  // "5 wygranych"
+    QString total;       // "40 gier, 20 wygranych (50%)"
+};
+
 namespace statystyka {
 
 // The program's statistics window while one exists (the last created), else nullptr.
@@ -38,6 +50,7 @@ extern TFStatystyka* FStatystyka;
 StatisticsView ViewOf(const PlayStatistics& statistics, const GameSettings& settings);
 // "6 pól, 6 kolorów, bez powtórzeń" / "4 pola, 8 kolorów, z powtórzeniami".
 QString SettingsCaption(const GameSettings& settings);
+StatisticsTexts TextsOf(const StatisticsView& view);
 // Writes the view's numbers, bars and texts over the window's picture (404 x 330).
 void PaintStatistics(QImage& picture, const StatisticsView& view);
 

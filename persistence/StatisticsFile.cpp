@@ -243,9 +243,8 @@ std::string StatisticsListing(const PlayStatistics& statistics) {
         if (record.played() == 0) {
             continue;
         }
-        text += std::to_string(settings.fieldCount) + '\t' +
-                std::to_string(settings.colourCount) + '\t' +
-                (settings.repeatsAllowed ? "yes" : "no");
+        text += std::to_string(settings.fieldCount) + '\t' + std::to_string(settings.colourCount) +
+                '\t' + (settings.repeatsAllowed ? "yes" : "no");
         for (const std::int64_t n : {record.played(), record.won, record.lost, record.abandoned,
                                      record.hinted, record.streak, record.bestStreak}) {
             text += '\t' + std::to_string(n);

@@ -102,7 +102,8 @@ TEST(Statistics, CountingRules) {
         {"a killed game counts nothing until it ends",
          {{Ev::StartA}, {Ev::Win, 1}, {Ev::StartA}, {Ev::Kill}},
          Record(1, 0, 0, 0, 1, 1, {1})},
-        {"restored without a record of it", {{Ev::Kill}, {Ev::RestoreA}, {Ev::Win, 4}},
+        {"restored without a record of it",
+         {{Ev::Kill}, {Ev::RestoreA}, {Ev::Win, 4}},
          Record(1, 0, 0, 0, 1, 1, {4})},
         {"restored while another setting's game is on record: the restored game counts",
          {{Ev::StartB}, {Ev::Hint}, {Ev::Kill}, {Ev::RestoreA}, {Ev::Win, 9}},
@@ -132,8 +133,15 @@ TEST(Statistics, CountingRules) {
 
 TEST(Statistics, ResetTotalAndPercent) {
     PlayStatistics stats;
-    Play(stats, {{Ev::StartA}, {Ev::Win, 4}, {Ev::StartA}, {Ev::Lose}, {Ev::StartA}, {Ev::Win, 4},
-                 {Ev::StartB}, {Ev::Win, 2}, {Ev::StartA}});
+    Play(stats, {{Ev::StartA},
+                 {Ev::Win, 4},
+                 {Ev::StartA},
+                 {Ev::Lose},
+                 {Ev::StartA},
+                 {Ev::Win, 4},
+                 {Ev::StartB},
+                 {Ev::Win, 2},
+                 {Ev::StartA}});
     // A won 2 of 3 (67 %, rounded); B won its one game and holds the streak of 1.
     EXPECT_EQ(stats.of(A).wonPercent(), 67);
     const SettingStatistics total = stats.total();

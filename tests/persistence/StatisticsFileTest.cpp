@@ -56,8 +56,9 @@ TEST(StatisticsFile, TextAndRoundTrip) {
     EXPECT_EQ(back->table(), stats.table());
     EXPECT_EQ(back->running(), stats.running());
     // CR LF line ends, blank lines and a missing last line end read the same.
-    std::string crlf = "Glowolamacz statystyka 1\r\n\r\n"
-                       "ustawienie 6 6 nie 2 1 1 0 0 1 0 0 0 1 0 1 0 0 0 0 0 0";
+    std::string crlf =
+        "Glowolamacz statystyka 1\r\n\r\n"
+        "ustawienie 6 6 nie 2 1 1 0 0 1 0 0 0 1 0 1 0 0 0 0 0 0";
     const auto fromCrlf = StatisticsFromText(crlf);
     ASSERT_TRUE(fromCrlf.has_value());
     EXPECT_EQ(fromCrlf->of({6, 6, false}), stats.of({6, 6, false}));

@@ -133,7 +133,8 @@ QImage MakeMainSkin(int scale) {
     const std::size_t lines = std::max(columns[0].size(), columns[1].size());
     const double pitch = lines <= 5 ? 23.5 : 120.0 / static_cast<double>(lines);
     const double firstTop =
-        lines <= 5 ? 390 : 384.5 + (128 - pitch * static_cast<double>(lines)) / 2 - (23 - pitch) / 2;
+        lines <= 5 ? 390
+                   : 384.5 + (128 - pitch * static_cast<double>(lines)) / 2 - (23 - pitch) / 2;
     const double keyLeft[2] = {111, 371};
     constexpr double KeyWidth = 104;
     constexpr double TextWidth = 132;
@@ -680,7 +681,7 @@ QImage MakeStatistics(int scale) {
                  QString::fromUtf8(left[i]), label, scheme::TextDim, true);
     }
     for (int i = 0; i < 3; ++i) {
-        DrawText(p, QRectF(204, 70 + 19 * i, 104, 18), Qt::AlignLeft | Qt::AlignVCenter,
+        DrawText(p, QRectF(196, 70 + 19 * i, 100, 18), Qt::AlignLeft | Qt::AlignVCenter,
                  QString::fromUtf8(right[i]), label, scheme::TextDim, true);
     }
 
@@ -694,8 +695,8 @@ QImage MakeStatistics(int scale) {
     p.restore();
     const QFont rowFont = Font(FontKind::Sans, 10.5);
     for (int row = 1; row <= MaxAttemptRows; ++row) {
-        DrawText(p, QRectF(28 + 29 * (row - 1), 268, 29, 15), Qt::AlignCenter,
-                 QString::number(row), rowFont, scheme::TextDim);
+        DrawText(p, QRectF(28 + 29 * (row - 1), 268, 29, 15), Qt::AlignCenter, QString::number(row),
+                 rowFont, scheme::TextDim);
     }
 
     DrawText(p, QRectF(16, 292, 270, 15), Qt::AlignLeft | Qt::AlignVCenter,
