@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "board/BoardAccessible.h"
 #include "board/UGlowny.h"
 #include "dialogs/UAbout.h"
 #include "dialogs/UGratulacje.h"
@@ -37,6 +38,7 @@ int RunProgram(int& argc, char** argv, const std::function<void(TFGlowny&)>& atS
     PreferX11OnWayland();
     QApplication application(argc, argv);
     SetUpApplication(ApplicationTitle);
+    InstallBoardAccessibility();
 
     EmbeddedSoundPlayer sound(std::make_unique<OpenAlDevice>());
     // Created once, in this order; all live until the program ends. The environment is read

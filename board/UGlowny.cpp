@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "board/BoardAccessible.h"
 #include "board/UGrafika.h"
 #include "core/BoardGeometry.h"
 #include "core/ColourNames.h"
@@ -266,6 +267,12 @@ void TFGlowny::FormShow() {
     InitSettings(m_state.settings, m_services.folders);
     m_numbersMode = LoadNumbersMode(m_services.folders);
     m_pegStrip = grafika::LoadPegStrip(m_numbersMode);
+    m_statisticsFile = StatisticsFilePath(m_services.folders);
+    if (!m_statisticsFile.empty()) {
+        m_statistics = LoadStatistics(m_statisticsFile);
+    }
+    // A game left running by the last run has nothing to go on with; it counts as nothing.
+    countGame(m_statistics.ForgetRunningGame());
     HidePlayPanels();
     m_state.inProgress = false;
     LPodpowiedz->hide();
@@ -680,6 +687,7 @@ void TFGlowny::boardChanged(const QRect& area) {
     if (!area.isEmpty()) {
         ImKolory->update(area);
     }
+    AnnounceBoardChanges(*ImKolory);
 }
 
 void TFGlowny::LoadGameImages() {
@@ -749,10 +757,13 @@ void TFGlowny::PlaySound(std::string_view name) {
 void TFGlowny::ShowWinScreen() {
     // Counted before the screen shows: the statistics window opened next already has it.
     countGame(m_statistics.GameWon(m_state.currentRow));
+    // The game has ended on the row just scored: its markers are now the last row's words.
+    AnnounceBoardChanges(*ImKolory);
     gratulacje::ShowWinScreen(this);
 }
 
 void TFGlowny::ShowLossScreen() {
     countGame(m_statistics.GameLost());
+    AnnounceBoardChanges(*ImKolory);
     kondolencje::ShowLossScreen(this);
 }

@@ -9,6 +9,8 @@
 
 #include "board/CommandLine.h"
 #include "board/Program.h"
+#include "persistence/StatisticsFile.h"
+#include "platform/UserFolders.h"
 
 namespace {
 
@@ -32,6 +34,9 @@ int PrintAndExit(const CommandLine& command) {
 
 int main(int argc, char** argv) {
     const CommandLine command = ReadCommandLine(argc, argv);
+    if (command.listStatistics) {
+        return PrintStatisticsListing(StatisticsFilePath(FindUserFolders()), stdout, stderr);
+    }
     if (command.exitNow) {
         return PrintAndExit(command);
     }

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "persistence/PlayFolder.h"
 #include "platform/Files.h"
 
 namespace {
@@ -124,6 +125,10 @@ Presence Look(const std::string& path) {
 }
 
 }  // namespace
+
+std::string StatisticsFilePath(const UserFolders& folders) {
+    return PlayFilePath(folders, std::string(StatisticsFileName));
+}
 
 std::string StatisticsToText(const PlayStatistics& statistics) {
     std::string text(StatisticsHeader);

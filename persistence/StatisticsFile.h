@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "core/Statistics.h"
+#include "platform/UserFolders.h"
 
 inline constexpr std::string_view StatisticsFileName = "Statystyka.txt";
 inline constexpr std::string_view StatisticsHeader = "Glowolamacz statystyka 1";
@@ -28,6 +29,9 @@ inline constexpr std::string_view StatisticsHeader = "Glowolamacz statystyka 1";
 inline constexpr std::string_view DamagedSuffix = ".uszkodzony";
 // A larger file is damaged and not read (every setting in use takes about 4 KiB).
 inline constexpr std::size_t MaxStatisticsFileBytes = 64 * 1024;
+
+// <play folder>/Statystyka.txt; empty when nothing of the kind is kept (no state folder).
+std::string StatisticsFilePath(const UserFolders& folders);
 
 std::string StatisticsToText(const PlayStatistics& statistics);
 // The statistics a file's bytes hold; nothing when they are damaged.

@@ -25,6 +25,8 @@ test_packages=(
     xvfb xauth xdotool x11-utils imagemagick
     # the sound recorded from a private sound server
     pulseaudio pulseaudio-utils sox
+    # a game played through the accessibility tree, as a screen reader plays it
+    dbus-daemon at-spi2-core python3-pyatspi
 )
 
 case "${1:-}" in

@@ -146,8 +146,11 @@ class CommandLineContinueAtStart : public ::testing::Test {
 protected:
     TempFolder home;
     SilentSound sound;
-    TFGlowny window{
-        {sound, {home / ".config", home / "Documents"}, [] { return 1000u; }, [](int) {}, [] {}}};
+    TFGlowny window{{sound,
+                     {home / ".config", home / "Documents", home / ".local/state"},
+                     [] { return 1000u; },
+                     [](int) {},
+                     [] {}}};
     TFWarning warning;
     std::vector<QString> messages;
 

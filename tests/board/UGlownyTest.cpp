@@ -92,7 +92,7 @@ protected:
     int terminated = 0;
     TempFolder home;
     TFGlowny window{{sound,
-                     {home / ".config", home / "Documents"},
+                     {home / ".config", home / "Documents", home / ".local/state"},
                      [this] { return clockMs; },
                      [this](int ms) {
                          pauses.push_back(ms);
@@ -683,7 +683,7 @@ TEST_F(UGlowny, SystemCloseEndsWithoutAQuestionAndMinimiseMinimises) {
 class UGlownyNumbersOnPegs : public ::testing::Test {
 protected:
     TempFolder home;
-    UserFolders folders{home / ".config", home / "Documents"};
+    UserFolders folders{home / ".config", home / "Documents", home / ".local/state"};
     std::string modeFile = home / ".config/Tervik/Zgadulator/Liczby.ini";
     RecordingSound sound;
     TFWarning warning;
@@ -834,7 +834,7 @@ class UGlownyMenus : public ::testing::Test {
 protected:
     // A home of its own: the settings file and the documents folder live in it.
     TempFolder home;
-    UserFolders folders{home / ".config", home / "Documents"};
+    UserFolders folders{home / ".config", home / "Documents", home / ".local/state"};
 
     RecordingSound sound;
     std::uint32_t clockMs = 45'296'789;

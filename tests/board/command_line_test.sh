@@ -36,7 +36,7 @@ grep -q '^Usage: glowolamacz' "$work/err" || fail "no help on stderr for a wrong
 # Qt's own options still reach Qt: with -platform offscreen the game runs without a display
 # (until it is stopped) instead of refusing the option. Its settings go to a scratch home.
 status=0
-HOME=$work XDG_CONFIG_HOME=$work/.config timeout 3 \
+HOME=$work XDG_CONFIG_HOME=$work/.config XDG_STATE_HOME=$work/.local/state timeout 3 \
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$game" -platform offscreen \
     >"$work/out" 2>"$work/err" </dev/null || status=$?
 [ "$status" = 124 ] || fail "-platform offscreen ended with $status: $(cat "$work/err")"

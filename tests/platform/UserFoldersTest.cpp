@@ -39,23 +39,42 @@ protected:
     void makeFolder(const std::string& path) { ASSERT_EQ(mkdir(path.c_str(), 0700), 0); }
 };
 
-TEST_F(UserFoldersLookup, AppDataFollowsXdgConfigHome) {
+TEST_F(UserFoldersLookup, AppDataAndStateFollowTheirXdgVariables) {
+    using Lookup = std::string (*)(const Environment&);
+    struct Folder {
+        const char* variable;
+        Lookup lookup;
+        std::string fallback;
+    };
+    const Folder folders[] = {
+        {"XDG_CONFIG_HOME", AppDataFolder, m_home + "/.config"},
+        {"XDG_STATE_HOME", StateFolder, m_home + "/.local/state"},
+    };
     struct Case {
         const char* name;
-        std::optional<std::string> config;
-        std::string expected;
+        std::optional<std::string> value;
+        std::optional<std::string> expected;  // nothing: the folder's fallback
     };
     const Case cases[] = {
-        {"unset", std::nullopt, m_home + "/.config"},
-        {"empty", "", m_home + "/.config"},
-        {"relative is ignored", "conf", m_home + "/.config"},
+        {"unset", std::nullopt, std::nullopt},
+        {"empty", "", std::nullopt},
+        {"relative is ignored", "conf", std::nullopt},
         {"absolute", "/srv/conf", "/srv/conf"},
         {"trailing separators dropped", "/srv/conf//", "/srv/conf"},
     };
-    for (const Case& c : cases) {
-        set("XDG_CONFIG_HOME", c.config);
-        EXPECT_EQ(AppDataFolder(environment()), c.expected) << c.name;
+    for (const Folder& folder : folders) {
+        for (const Case& c : cases) {
+            set(folder.variable, c.value);
+            EXPECT_EQ(folder.lookup(environment()), c.expected.value_or(folder.fallback))
+                << folder.variable << ": " << c.name;
+        }
+        set(folder.variable, std::nullopt);
     }
+    // Each folder follows its own variable only.
+    set("XDG_STATE_HOME", "/srv/state");
+    const UserFolders found = FindUserFolders(environment());
+    EXPECT_EQ(found.appData, m_home + "/.config");
+    EXPECT_EQ(found.state, "/srv/state");
 }
 
 TEST_F(UserFoldersLookup, DocumentsFromUserDirsOrDefault) {
