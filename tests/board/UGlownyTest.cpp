@@ -23,6 +23,7 @@
 
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,8 +41,10 @@
 #include "dialogs/UGratulacje.h"
 #include "dialogs/UKondolencje.h"
 #include "dialogs/UMenu.h"
+#include "dialogs/UStatystyka.h"
 #include "dialogs/UUstawienia.h"
 #include "dialogs/UWarning.h"
+#include "persistence/StatisticsFile.h"
 #include "persistence/UIni.h"
 #include "persistence/UKodowanie.h"
 #include "platform/Files.h"
@@ -1063,6 +1066,120 @@ TEST_F(UGlownyMenus, ZamknijAsksWhileAGameRuns) {
     EXPECT_EQ(terminated, 1);
     const QString question = QStringLiteral("Czy rzeczywiście chcesz porzucić tę rozgrywkę?");
     EXPECT_EQ(messages, (std::vector<QString>{question, question}));
+}
+
+// ---- statistics ----
+
+TEST_F(UGlownyMenus, PlainSOpensTheStatisticsOnTheBoardOnly) {
+    TFStatystyka statystyka;
+    start();
+    const auto opensWith = [this](Qt::KeyboardModifiers modifiers) {
+        QPoint at;
+        ModalWatcher watcher(3000);
+        watcher.on("FStatystyka", [&at](QWidget* shown) {
+            at = shown->pos();
+            QTest::keyClick(shown->windowHandle(), Qt::Key_Escape);
+        });
+        QTest::keyClick(window.windowHandle(), Qt::Key_S, modifiers);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        return watcher.seen().empty() ? QPoint(-1, -1) : at;
+    };
+    // With or without a game, at the main window's position + 162.
+    EXPECT_EQ(opensWith(Qt::NoModifier), QPoint(100 + 162, 50 + 162));
+    press(Qt::Key_F2);
+    EXPECT_EQ(opensWith(Qt::NoModifier), QPoint(100 + 162, 50 + 162));
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier}) {
+        EXPECT_EQ(opensWith(modifiers), QPoint(-1, -1)) << modifiers;
+    }
+    click("LMenuGra");
+    ASSERT_TRUE(menu.isVisible());
+    EXPECT_EQ(opensWith(Qt::NoModifier), QPoint(-1, -1)) << "the drop-down is open";
+    menu::CloseDropDown();
+}
+
+TEST_F(UGlownyMenus, GamesCountWhenTheyEndAndTheFileKeepsThem) {
+    TFStatystyka statystyka;
+    TFGratulacje gratulacje;
+    TFKondolencje kondolencje;
+    start();
+    const std::string file = home / ".local/state/Tervik/Zgadulator/Statystyka.txt";
+    const GameSettings six{6, 6, false};
+    const auto stored = [&file, &six] {
+        const auto read = ReadStatistics(file);
+        return read ? read->of(six) : SettingStatistics{};
+    };
+    const auto hidden = [this] {
+        std::vector<int> colours;
+        for (int f = 1; f <= 6; ++f) {
+            colours.push_back(window.state().hiddenRow[f].colour);
+        }
+        return colours;
+    };
+    const auto check = [this] { click("LSprawdzBut", {20, 10}); };
+    ModalWatcher screens(10000);
+    screens.on("FGratulacje", [](QWidget* s) {
+        QTest::mouseClick(s->findChild<QWidget*>("LClose"), Qt::LeftButton, {}, {8, 8});
+    });
+    screens.on("FKondolencje", [](QWidget* s) {
+        QTest::mouseClick(s->findChild<QWidget*>("LClose"), Qt::LeftButton, {}, {8, 8});
+    });
+
+    // Won in row 2 after the hint filled row 1 (checked, it is a wrong guess or the win).
+    press(Qt::Key_F2);
+    press(Qt::Key_H);
+    check();
+    if (window.state().inProgress) {
+        playRow(hidden());
+        check();
+    }
+    const int winRow = window.state().currentRow;
+    EXPECT_EQ(window.statistics().of(six).rowsToWin[static_cast<std::size_t>(winRow - 1)], 1);
+    EXPECT_EQ(stored(), window.statistics().of(six)) << "stored when the game ended";
+    EXPECT_EQ(stored().hinted, 1);
+
+    // Lost in row 12: the hidden row turned by one field has no colour in its place.
+    press(Qt::Key_F2);
+    std::vector<int> turned = hidden();
+    std::rotate(turned.begin(), turned.begin() + 1, turned.end());
+    for (int row = 1; row <= 12; ++row) {
+        playRow(turned);
+        check();
+    }
+    EXPECT_TRUE(screens.allAnswered());
+    EXPECT_EQ(stored().lost, 1);
+    EXPECT_EQ(stored().streak, 0);
+    EXPECT_EQ(stored().bestStreak, 1);
+
+    // F2 over a running game abandons it; so does Tak on the close question.
+    press(Qt::Key_F2);
+    press(Qt::Key_F2);
+    EXPECT_EQ(stored().abandoned, 1);
+    ModalWatcher yes;
+    yes.on("FWarning", answer(Qt::Key_T));
+    click("LClose");
+    expectDone(yes);
+    EXPECT_EQ(terminated, 1);
+    const SettingStatistics expected = [] {
+        SettingStatistics s;
+        s.won = 1;
+        s.lost = 1;
+        s.abandoned = 2;
+        s.hinted = 1;
+        s.bestStreak = 1;
+        return s;
+    }();
+    SettingStatistics got = stored();
+    got.rowsToWin = {};
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(StatisticsListing(*ReadStatistics(file)).substr(0, 6), "fields");
+
+    // The next run starts from the file; S shows what it holds.
+    TFGlowny next{{sound, folders, [this] { return clockMs; }, [](int) {}, [] {}}};
+    next.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+    EXPECT_EQ(next.statistics().of(six), stored());
+    EXPECT_FALSE(next.statistics().running().has_value());
 }
 
 // ---- settings ----

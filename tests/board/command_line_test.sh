@@ -33,6 +33,37 @@ grep -q "Unknown option 'no-such-option'" "$work/err" || fail "no error for a wr
 grep -q '^Usage: glowolamacz' "$work/err" || fail "no help on stderr for a wrong option"
 [ ! -s "$work/out" ] || fail "a wrong option wrote to stdout"
 
+# --statistics: the statistics file of the state folder as tab-separated lines, without a
+# display; the header alone with no file; a damaged file is reported and left as it is.
+header=$'fields\tcolours\trepeats\tplayed\twon\tlost\tabandoned\thinted\tstreak\tbest_streak'
+header+=$'\tr1\tr2\tr3\tr4\tr5\tr6\tr7\tr8\tr9\tr10\tr11\tr12'
+stats=$work/state/Tervik/Zgadulator/Statystyka.txt
+statistics() {
+    local status=0
+    HOME=$work XDG_STATE_HOME=$work/state env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
+        "$game" --statistics >"$work/out" 2>"$work/err" </dev/null || status=$?
+    [ "$status" = 0 ] || fail "--statistics ended with $status: $(cat "$work/err")"
+}
+statistics
+[ "$(cat "$work/out")" = "$header" ] || fail "--statistics without a file printed: $(cat "$work/out")"
+[ ! -e "$stats" ] || fail "--statistics created the statistics file"
+mkdir -p "$(dirname "$stats")"
+printf '%s\n' 'Glowolamacz statystyka 1' \
+    'ustawienie 6 6 nie 3 1 2 1 2 2 0 0 1 0 1 0 0 0 0 0 0 1' \
+    'ustawienie 4 5 tak 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0' \
+    'gra 6 6 nie 1' >"$stats"
+statistics
+expected=$(printf '%s\n' "$header" \
+    $'4\t5\tyes\t1\t0\t1\t0\t1\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0' \
+    $'6\t6\tno\t6\t3\t1\t2\t1\t2\t2\t0\t0\t1\t0\t1\t0\t0\t0\t0\t0\t0\t1')
+[ "$(cat "$work/out")" = "$expected" ] || fail "--statistics printed: $(cat "$work/out")"
+[ ! -s "$work/err" ] || fail "--statistics wrote to stderr: $(cat "$work/err")"
+echo 'Glowolamacz statystyka 7' >"$stats"
+statistics
+[ "$(cat "$work/out")" = "$header" ] || fail "--statistics of a damaged file printed: $(cat "$work/out")"
+grep -q 'Statystyka.txt cannot be read' "$work/err" || fail "no word on the damaged file"
+[ "$(cat "$stats")" = 'Glowolamacz statystyka 7' ] || fail "--statistics changed the damaged file"
+
 # Qt's own options still reach Qt: with -platform offscreen the game runs without a display
 # (until it is stopped) instead of refusing the option. Its settings go to a scratch home.
 status=0
@@ -41,4 +72,4 @@ HOME=$work XDG_CONFIG_HOME=$work/.config XDG_STATE_HOME=$work/.local/state timeo
     >"$work/out" 2>"$work/err" </dev/null || status=$?
 [ "$status" = 124 ] || fail "-platform offscreen ended with $status: $(cat "$work/err")"
 
-echo "command line: help, version and wrong options without a display; Qt's options pass"
+echo "command line: help, version, statistics and wrong options without a display; Qt's options pass"
