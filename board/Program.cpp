@@ -19,6 +19,7 @@
 #include "platform/Time.h"
 #include "platform/UserFolders.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/Shell.h"
 #include "platform/qt/Sound.h"
 
 namespace {
@@ -51,6 +52,8 @@ int RunProgram(int& argc, char** argv, const std::function<void(TFGlowny&)>& atS
     TFGratulacje gratulacje;
     TFKondolencje kondolencje;
     TFStatystyka statystyka;
+    // The help and the home page: a desktop without a browser is reported to the player.
+    DesktopOpener desktop([&mainWindow](const QUrl& url) { mainWindow.desktopRefused(url); });
 
     mainWindow.show();
     if (atStart) {

@@ -23,6 +23,7 @@
 #include "core/BoardGeometry.h"
 #include "core/ColourNames.h"
 #include "core/GameFlow.h"
+#include "core/WhatIsPossible.h"
 #include "dialogs/UAbout.h"
 #include "dialogs/UGratulacje.h"
 #include "dialogs/UKondolencje.h"
@@ -31,6 +32,7 @@
 #include "dialogs/UUstawienia.h"
 #include "dialogs/UWarning.h"
 #include "persistence/NumbersMode.h"
+#include "persistence/SoundMode.h"
 #include "persistence/StatisticsFile.h"
 #include "persistence/UIni.h"
 #include "persistence/UZapis.h"
@@ -62,6 +64,11 @@ enum class KeyAction {
     ClearField,
     ClearPreviousField,
     CheckRow,
+    Undo,
+    Redo,
+    RepeatRow,
+    WhatIsPossible,
+    ToggleSound,
 };
 
 namespace {
@@ -136,6 +143,8 @@ constexpr ModifierRule Plain{CtrlAltShiftMeta, {}};
 constexpr ModifierRule ShiftAtMost{Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier, {}};
 constexpr ModifierRule CtrlAltShift{CtrlAltShiftMeta,
                                     Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier};
+constexpr ModifierRule Ctrl{CtrlAltShiftMeta, Qt::ControlModifier};
+constexpr ModifierRule CtrlShift{CtrlAltShiftMeta, Qt::ControlModifier | Qt::ShiftModifier};
 
 struct KeyBinding {
     KeyRange keys;
@@ -165,6 +174,15 @@ constexpr KeyBinding MainWindowKeys[] = {
     {Qt::Key_Return, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CheckRow},
     {Qt::Key_Enter, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CheckRow},  // the keypad's
     {Qt::Key_Space, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CheckRow},
+    // Undo and redo in the row being filled, with the usual shortcuts.
+    {Qt::Key_Z, Ctrl, KeyWhen::GamePlay, KeyAction::Undo},
+    {Qt::Key_Y, Ctrl, KeyWhen::GamePlay, KeyAction::Redo},
+    {Qt::Key_Z, CtrlShift, KeyWhen::GamePlay, KeyAction::Redo},
+    // R ("repeat"): the last checked row again; I ("informacja"): what is still possible;
+    // D ("dźwięk"): sound on or off.
+    {Qt::Key_R, Plain, KeyWhen::GamePlay, KeyAction::RepeatRow},
+    {Qt::Key_I, Plain, KeyWhen::GamePlay, KeyAction::WhatIsPossible},
+    {Qt::Key_D, Plain, KeyWhen::OnTheBoard, KeyAction::ToggleSound},
 };
 
 bool Fits(const KeyBinding& binding, const QKeyEvent& event) {
@@ -266,6 +284,7 @@ void TFGlowny::FormShow() {
     move(CentredIn(available, size()));
     InitSettings(m_state.settings, m_services.folders);
     m_numbersMode = LoadNumbersMode(m_services.folders);
+    m_soundOn = LoadSoundOn(m_services.folders);
     m_pegStrip = grafika::LoadPegStrip(m_numbersMode);
     m_statisticsFile = StatisticsFilePath(m_services.folders);
     if (!m_statisticsFile.empty()) {
@@ -359,12 +378,24 @@ bool TFGlowny::gameInProgress() const {
 }
 
 void TFGlowny::OpenHelp() {
-    // A missing help file or browser is the desktop's to report.
-    OpenHelpFile();
+    if (!OpenHelpFile()) {
+        desktopRefused(HelpFileUrl());
+    }
 }
 
 void TFGlowny::OpenHomePage() {
-    OpenHomePageAddress();
+    if (!OpenHomePageAddress()) {
+        desktopRefused(QUrl(QString::fromLatin1(HomePageAddress)));
+    }
+}
+
+void TFGlowny::desktopRefused(const QUrl& url) {
+    // Without a browser the desktop's complaint goes to a terminal the player does not see.
+    const QString text =
+        url.isLocalFile()
+            ? QString::fromUtf8(HelpRefusedText) + QDir::toNativeSeparators(url.toLocalFile())
+            : QString::fromUtf8(HomePageRefusedText) + url.toString();
+    warning::ShowMessageBox(NoticeBox, InfoIcon, text);
 }
 
 void TFGlowny::ShowAboutScreen() {
@@ -388,8 +419,9 @@ QFileDialog* TFGlowny::boardFileDialog(QFileDialog*& dialog, const char* name, c
         // Qt's own dialog: the same on every desktop, and one the tests can answer.
         dialog = new QFileDialog(this, title);
         dialog->setObjectName(QString::fromLatin1(name));
-        dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails |
-                           QFileDialog::DontConfirmOverwrite);
+        // Replacing a file asks first (Qt's own question, in Polish): a slip in the name must
+        // not cost an earlier save.
+        dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
         dialog->setProxyModel(new LocalisedFileDetails(dialog));
         dialog->setNameFilter(QStringLiteral("Plik planszy (.txv) (*.txv)"));
         dialog->setDefaultSuffix(QStringLiteral("txv"));
@@ -456,7 +488,7 @@ void TFGlowny::StatisticsCommand() {
 
 void TFGlowny::hint() {
     const int filledBefore = m_state.rowCount();
-    FillSuggestedRow(m_state, *this);
+    changeRow([this] { FillSuggestedRow(m_state, *this); });
     // Only a hint that filled a row of a running game marks it.
     if (m_state.inProgress && filledBefore > 0) {
         countGame(m_statistics.HintUsed());
@@ -521,7 +553,7 @@ void TFGlowny::ImKoloryMouseDown(int x, int y) {
 void TFGlowny::ImKulkiMouseDown(int x) {
     CloseDropDown();
     if (m_state.inProgress) {
-        PlaceColour(m_state, *this, x);
+        changeRow([this, x] { PlaceColour(m_state, *this, x); });
     }
 }
 
@@ -549,7 +581,19 @@ void TFGlowny::ImButtonyClick() {
 
 void TFGlowny::LSprawdzButClick() {
     CloseDropDown();
-    CheckRow(m_state, *this);
+    // The second click of a double-click would check the next, still empty row and only earn
+    // the notice that it is incomplete.
+    if (m_lastCheckingClick.isValid() &&
+        m_lastCheckingClick.elapsed() < QApplication::doubleClickInterval()) {
+        return;
+    }
+    m_lastCheckingClick.start();
+    const int rows = m_state.rowCount();
+    const bool running = m_state.inProgress;
+    changeRow([this] { CheckRow(m_state, *this); });
+    if (m_state.rowCount() == rows && m_state.inProgress == running) {
+        m_lastCheckingClick.invalidate();  // refused: nothing was checked
+    }
 }
 
 // ---- keys ----
@@ -622,7 +666,7 @@ void TFGlowny::runKeyAction(KeyAction action, const QKeyEvent& event) {
             // The main row and the keypad alike.
             const int colour = event.key() - Qt::Key_0;
             if (colour <= m_state.settings.colourCount) {
-                PlaceColourNumber(m_state, *this, colour);
+                changeRow([this, colour] { PlaceColourNumber(m_state, *this, colour); });
             }
             break;
         }
@@ -639,18 +683,66 @@ void TFGlowny::runKeyAction(KeyAction action, const QKeyEvent& event) {
             MoveCursorTo(m_state, *this, m_state.settings.fieldCount);
             break;
         case KeyAction::ClearField:
-            ClearCurrentField(m_state, *this);
+            changeRow([this] { ClearCurrentField(m_state, *this); });
             break;
         case KeyAction::ClearPreviousField:
-            ClearPreviousField(m_state, *this);
+            changeRow([this] { ClearPreviousField(m_state, *this); });
             break;
         case KeyAction::CheckRow:
             // A held key would close the notice it opened and open it again, over and over.
             if (!event.isAutoRepeat()) {
-                CheckRow(m_state, *this);
+                changeRow([this] { CheckRow(m_state, *this); });
+            }
+            break;
+        case KeyAction::Undo:
+            undoCommand();
+            break;
+        case KeyAction::Redo:
+            redoCommand();
+            break;
+        case KeyAction::RepeatRow:
+            repeatRowCommand();
+            break;
+        case KeyAction::WhatIsPossible:
+            // Held, it would close the notice it opened and open it again.
+            if (!event.isAutoRepeat()) {
+                whatIsPossibleCommand();
+            }
+            break;
+        case KeyAction::ToggleSound:
+            if (!event.isAutoRepeat()) {
+                toggleSoundCommand();
             }
             break;
     }
+}
+
+// ---- the row being filled: undo, redo, repeat; what is possible; sound ----
+
+void TFGlowny::undoCommand() {
+    UndoRowChange(m_state, *this, m_rowHistory);
+}
+
+void TFGlowny::redoCommand() {
+    RedoRowChange(m_state, *this, m_rowHistory);
+}
+
+void TFGlowny::repeatRowCommand() {
+    changeRow([this] { RepeatPreviousRow(m_state, *this); });
+}
+
+void TFGlowny::whatIsPossibleCommand() {
+    ShowWhatIsPossible(m_state, *this);
+}
+
+bool TFGlowny::soundOn() const {
+    return m_soundOn;
+}
+
+void TFGlowny::toggleSoundCommand() {
+    m_soundOn = !m_soundOn;
+    // A choice that cannot be stored still holds for this run.
+    StoreSoundOn(m_soundOn, m_services.folders);
 }
 
 // ---- numbers on the pegs ----
@@ -695,6 +787,9 @@ void TFGlowny::LoadGameImages() {
     QImage palette;
     grafika::LoadGameImages(m_state.settings, board, palette, m_numbersMode);
     m_hiddenRowRevealed = false;
+    // Every game that starts, is continued or is restored loads its pictures first: the steps
+    // of the row before go with the old board.
+    m_rowHistory.clear();
     ImKolory->setPicture(std::move(board));
     ImKulki->setPicture(std::move(palette));
 }
@@ -751,7 +846,10 @@ void TFGlowny::Pause(int ms) {
 }
 
 void TFGlowny::PlaySound(std::string_view name) {
-    m_services.sound.play(name);
+    // Switched off, the player is never even asked to open a device.
+    if (m_soundOn) {
+        m_services.sound.play(name);
+    }
 }
 
 void TFGlowny::ShowWinScreen() {

@@ -134,6 +134,11 @@ public:
     }
 };
 
+bool IsRule(const QString& text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c == u'_'; });
+}
+
 QAccessibleInterface* SkinFactory(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr) {
@@ -149,9 +154,11 @@ QAccessibleInterface* SkinFactory(const QString& className, QObject* object) {
     }
     const Spoken* spoken = FindSpoken(widget);
     if (spoken == nullptr) {
-        // The drop-down's rules between groups of entries.
-        if (className == QLatin1String("QLabel") && widget->window()->objectName() == "FMenu" &&
-            widget->objectName().startsWith(QLatin1String("LKreska"))) {
+        // The drop-down's rules between groups of entries: a caption of underscores. Told by its
+        // text, not its name: a caption is asked for while it is made, before it has a name.
+        if (className == QLatin1String("QLabel") &&
+            widget->window()->objectName() == QLatin1String("FMenu") &&
+            IsRule(static_cast<QLabel*>(widget)->text())) {
             return new QAccessibleWidget(widget, QAccessible::Separator);
         }
         return nullptr;
@@ -163,9 +170,11 @@ QAccessibleInterface* SkinFactory(const QString& className, QObject* object) {
         return new SkinAccessible(widget, spoken->role, QString::fromUtf8(spoken->words));
     }
     // A Qt control (the settings' lists) keeps Qt's own interface, which reads its value; it
-    // only lacks the words of the caption painted beside it.
+    // only lacks the words of the caption painted beside it. A list's name is its value where
+    // captions are found through a relation, so the words go in its description too.
     if (widget->accessibleName().isEmpty()) {
         widget->setAccessibleName(QString::fromUtf8(spoken->words));
+        widget->setAccessibleDescription(QString::fromUtf8(spoken->words));
     }
     return nullptr;
 }
