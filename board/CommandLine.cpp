@@ -10,6 +10,7 @@
 #include "board/UGlowny.h"
 #include "persistence/StatisticsFile.h"
 #include "platform/Files.h"
+#include "platform/qt/FileNames.h"
 
 namespace {
 
@@ -47,6 +48,14 @@ QString HelpOf(const QCommandLineParser& parser) {
 }
 
 }  // namespace
+
+QStringList ArgumentsOf(int argc, const char* const* argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << FileNameFromBytes(argv[i]);
+    }
+    return arguments;
+}
 
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& version) {
     QCommandLineParser parser;
@@ -103,20 +112,19 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
     return result;
 }
 
-int PrintStatisticsListing(const std::string& file, std::FILE* out, std::FILE* err) {
+QString StatisticsOutput(const std::string& file, QString& warning) {
     std::optional<PlayStatistics> statistics = ReadStatistics(file);
     if (!statistics) {
         // Only the game sets a damaged file aside: a listing changes nothing.
         if (FileExists(file) || DirectoryExists(file)) {
-            std::fprintf(err, "%s: %s cannot be read; the game sets it aside at its next start\n",
-                         ProgramName, file.c_str());
+            warning = QStringLiteral(
+                          "%1: %2 cannot be read; the game sets it aside at its next "
+                          "start\n")
+                          .arg(QString::fromUtf8(ProgramName), QString::fromStdString(file));
         }
         statistics.emplace();
     }
-    const std::string listing = StatisticsListing(*statistics);
-    std::fwrite(listing.data(), 1, listing.size(), out);
-    std::fflush(out);
-    return 0;
+    return QString::fromStdString(StatisticsListing(*statistics));
 }
 
 void ContinueAtStart(TFGlowny& mainWindow, const CommandLine& command) {

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstdio>
 #include <string>
 
 class TFGlowny;
@@ -23,19 +22,24 @@ struct CommandLine {
     // --statistics: print StatisticsListing of the statistics file and exit 0 (`output` is
     // empty; the listing is made where the folders are known).
     bool listStatistics = false;
-    // The board file to continue once the main window is up; empty for the bare start.
+    // The board file to continue once the main window is up (FileNameBytes gives its bytes);
+    // empty for the bare start.
     QString boardFile;
 };
+
+// The program's arguments as the system gave them; a file name that is not valid UTF-8 keeps
+// every byte (see FileNameFromBytes).
+QStringList ArgumentsOf(int argc, const char* const* argv);
 
 // `arguments` as the program received them, the program's own path first. Help and version
 // go to standard output with exit code 0; an unknown option, a value given to an option or more
 // than one file give the error and the help for standard error, with exit code 2.
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& version);
 
-// --statistics: the listing of the statistics in `file` on `out` (the header alone when there
-// is no file); a file that cannot be used adds a line on `err` and leaves the file as it is.
-// Returns the exit code, 0.
-int PrintStatisticsListing(const std::string& file, std::FILE* out, std::FILE* err);
+// --statistics: the listing of the statistics in `file` (the header alone when there is no
+// file). A file that cannot be used lists nothing and is left as it is; `warning` then gets a
+// line for standard error.
+QString StatisticsOutput(const std::string& file, QString& warning);
 
 // Continues the command line's board file, if it names one, as soon as the message loop runs:
 // after the main window has been shown and has read the settings, as "Kontynuacja gry" would

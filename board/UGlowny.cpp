@@ -36,6 +36,7 @@
 #include "persistence/StatisticsFile.h"
 #include "persistence/UIni.h"
 #include "persistence/UZapis.h"
+#include "platform/qt/FileNames.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/Sound.h"
 
@@ -444,7 +445,7 @@ void TFGlowny::SaveGameCommand() {
         return;
     }
     const QString file = dialog->selectedFiles().constFirst();
-    if (!SaveGame(file.toStdString(), m_state)) {
+    if (!SaveGame(FileNameBytes(file), m_state)) {
         warning::ShowMessageBox(NoticeBox, InfoIcon, QString::fromUtf8(SaveFailedText));
     }
 }
@@ -468,7 +469,7 @@ void TFGlowny::ContinueGameCommand() {
 void TFGlowny::continueGameFromFile(const QString& file) {
     // The load is all or nothing: a file that cannot be continued leaves the running game, or
     // the empty board, exactly as it was.
-    if (!LoadGame(file.toStdString(), m_state)) {
+    if (!LoadGame(FileNameBytes(file), m_state)) {
         warning::ShowMessageBox(NoticeBox, InfoIcon, QString::fromUtf8(LoadFailedText));
         return;
     }

@@ -12,8 +12,8 @@
 
 #include "core/GameEffects.h"
 #include "core/GameState.h"
-#include "core/Statistics.h"
 #include "core/RowHistory.h"
+#include "core/Statistics.h"
 #include "core/UProcedury.h"
 #include "dialogs/SkinControls.h"
 #include "dialogs/UMenu.h"
@@ -196,7 +196,7 @@ private:
     bool m_codeDisplayArmed = false;  // Ctrl+Alt+Shift+K was pressed
     bool m_numbersMode = false;
     PlayStatistics m_statistics;
-    std::string m_statisticsFile;      // empty: the statistics are counted but not kept
+    std::string m_statisticsFile;  // empty: the statistics are counted but not kept
     bool m_soundOn = true;
     RowHistory m_rowHistory;           // of the row being filled
     bool m_hiddenRowRevealed = false;  // the board shows the hidden row of a lost game
