@@ -129,9 +129,15 @@ QString StatisticsOutput(const std::string& file, QString& warning) {
 
 void ContinueAtStart(TFGlowny& mainWindow, const CommandLine& command) {
     if (command.boardFile.isEmpty()) {
+        // Before the message loop runs, so the first paint already shows the restored board.
+        mainWindow.restoreUnfinishedGame();
         return;
     }
     QTimer::singleShot(0, &mainWindow, [&mainWindow, file = command.boardFile] {
-        mainWindow.continueGameFromFile(file);
+        // The file named on the command line wins; when it cannot be continued, the unfinished
+        // game is not lost for it.
+        if (!mainWindow.continueGameFromFile(file)) {
+            mainWindow.restoreUnfinishedGame();
+        }
     });
 }

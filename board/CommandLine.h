@@ -43,5 +43,6 @@ QString StatisticsOutput(const std::string& file, QString& warning);
 
 // Continues the command line's board file, if it names one, as soon as the message loop runs:
 // after the main window has been shown and has read the settings, as "Kontynuacja gry" would
-// at that moment (no game runs yet, so nothing is asked).
+// at that moment (no game runs yet, so nothing is asked). Without a file, or when the file cannot
+// be continued, the unfinished game of an earlier run is restored (at once, without a file).
 void ContinueAtStart(TFGlowny& mainWindow, const CommandLine& command);

@@ -11,7 +11,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QSessionManager>
 #include <QThread>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 
@@ -197,7 +199,8 @@ bool Fits(const KeyBinding& binding, const QKeyEvent& event) {
 TFGlowny::TFGlowny(Services services)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       m_services(std::move(services)),
-      m_random(m_services.clock) {
+      m_random(m_services.clock),
+      m_autosave(m_services.folders) {
     setObjectName(QStringLiteral("FGlowny"));
     setWindowTitle(QString::fromUtf8(ApplicationTitle));
     setFixedSize(MainWindowSize);
@@ -263,6 +266,16 @@ TFGlowny::TFGlowny(Services services)
 
     // Key preview: the window sees each of its key presses before any control does.
     qApp->installEventFilter(this);
+
+    m_autosaveTimer = new QTimer(this);
+    m_autosaveTimer->setSingleShot(true);
+    m_autosaveTimer->setInterval(AutosaveIntervalMs);
+    connect(m_autosaveTimer, &QTimer::timeout, this, &TFGlowny::autosaveTimerTimeout);
+    // Every way out that runs code ends the message loop: the close request, a termination
+    // signal (board/Program), quit(). The session manager asks before it ends the session.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &TFGlowny::saveUnfinishedGame);
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { saveUnfinishedGame(); });
 }
 
 TFGlowny::~TFGlowny() {
@@ -291,8 +304,8 @@ void TFGlowny::FormShow() {
     if (!m_statisticsFile.empty()) {
         m_statistics = LoadStatistics(m_statisticsFile);
     }
-    // A game left running by the last run has nothing to go on with; it counts as nothing.
-    countGame(m_statistics.ForgetRunningGame());
+    // A game the file saw running is kept until the start decides: restored from the autosave
+    // it goes on, replaced by a board file it is abandoned, gone it counts as nothing.
     HidePlayPanels();
     m_state.inProgress = false;
     LPodpowiedz->hide();
@@ -305,7 +318,9 @@ void TFGlowny::closeEvent(QCloseEvent* event) {
 }
 
 void TFGlowny::FormClose() {
-    // The platform's own close request asks nothing: the program ends.
+    // The platform's own close request asks nothing: the program ends, and the running game is
+    // kept for the next start.
+    saveUnfinishedGame();
     grafika::FreePegStrip(m_pegStrip);
     terminate();
 }
@@ -324,24 +339,23 @@ void TFGlowny::NewGameCommand() {
     CloseDropDown();
     // Let the closed menu vanish from the screen before the draw; input waits its turn.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    startGame();
-}
-
-void TFGlowny::startGame() {
-    // A game still running is abandoned by the new one and counted so first.
-    countGame(m_statistics.GameStarted(m_state.settings));
+    if (m_state.inProgress) {
+        gameAbandoned();
+    }
     NewGame(m_state, *this, m_random);
+    gameStarted();
 }
 
 void TFGlowny::CloseWithConfirmation() {
     if (m_state.inProgress) {
-        warning::ShowMessageBox(QuestionBox, InfoIcon,
-                                QStringLiteral("Czy rzeczywiście chcesz porzucić tę rozgrywkę?"));
+        warning::ShowMessageBox(QuestionBox, InfoIcon, QString::fromUtf8(CloseGameText));
         if (warning::messageResult != AnswerTak) {
             return;
         }
-        // The player gave the game up: it ends here, abandoned.
-        countGame(m_statistics.GameAbandoned());
+        // The player chose to give the game up: it is not kept for the next start.
+        gameAbandoned();
+        m_state.inProgress = false;
+        m_autosave.flush();
     }
     terminate();
 }
@@ -408,7 +422,11 @@ void TFGlowny::SettingsCommand() {
     ustawienia::ShowSettingsDialog(m_state, this);
     if (ustawienia::settingsOutcome == SettingsApplied) {
         StoreSettings(m_state.settings, m_services.folders);
-        startGame();
+        if (m_state.inProgress) {
+            gameAbandoned();
+        }
+        NewGame(m_state, *this, m_random);
+        gameStarted();
     } else if (m_state.inProgress) {
         ShowPlayPanels();
     }
@@ -466,19 +484,115 @@ void TFGlowny::ContinueGameCommand() {
     continueGameFromFile(file);
 }
 
-void TFGlowny::continueGameFromFile(const QString& file) {
+bool TFGlowny::continueGameFromFile(const QString& file) {
     // The load is all or nothing: a file that cannot be continued leaves the running game, or
     // the empty board, exactly as it was.
+    const bool replacing = m_state.inProgress;
     if (!LoadGame(FileNameBytes(file), m_state)) {
         warning::ShowMessageBox(NoticeBox, InfoIcon, QString::fromUtf8(LoadFailedText));
-        return;
+        return false;
+    }
+    if (replacing) {
+        gameAbandoned();
     }
     LoadGameImages();
     RestoreBoard(m_state, *this);
     ShowPlayPanels();
     m_state.inProgress = true;
-    // A continued board file is a new game from here on; the one it replaced is abandoned.
+    gameStarted();
+    return true;
+}
+
+void TFGlowny::restoreUnfinishedGame() {
+    if (m_state.inProgress) {
+        return;
+    }
+    if (m_autosave.restore(m_state) != AutosaveRestore::Restored) {
+        // The game the statistics saw running last time is gone without an end (no autosave,
+        // or one set aside): it counts as nothing.
+        countGame(m_statistics.ForgetRunningGame());
+        return;
+    }
+    // Exactly as a continued board file: checked rows with their markers, the row being filled
+    // with its pegs but unscored, the cursor on its first field; no sound.
+    LoadGameImages();
+    RestoreBoard(m_state, *this);
+    ShowPlayPanels();
+    m_state.inProgress = true;
+    gameRestored();
+}
+
+void TFGlowny::saveUnfinishedGame() {
+    m_autosaveTimer->stop();
+    m_autosavePending = false;
+    m_autosave.save(m_state);
+    m_autosave.flush();
+}
+
+// ---- the life of a game ----
+
+void TFGlowny::gameStarted() {
+    // The new game's own autosave replaces whatever the file held. The statistics note it as
+    // running (a game the last run left in the autosave and this one replaced counts as
+    // abandoned).
+    m_autosave.save(m_state);
     countGame(m_statistics.GameStarted(m_state.settings));
+}
+
+void TFGlowny::gameRestored() {
+    // Nothing for the autosave to do: the file already holds this very game. For the
+    // statistics it is the game they saw start, not a new one.
+    countGame(m_statistics.GameRestored(m_state.settings));
+}
+
+void TFGlowny::gameEnded(GameOutcome outcome) {
+    m_autosaveTimer->stop();
+    m_autosavePending = false;
+    m_autosave.discard();
+    countGame(outcome == GameWon ? m_statistics.GameWon(m_state.currentRow)
+                                 : m_statistics.GameLost());
+}
+
+void TFGlowny::gameAbandoned() {
+    m_autosaveTimer->stop();
+    m_autosavePending = false;
+    m_autosave.discard();
+    countGame(m_statistics.GameAbandoned());
+}
+
+void TFGlowny::rowChanged() {
+    if (!m_state.inProgress) {
+        return;
+    }
+    // The first change after a quiet spell is written at once, later ones when the interval is
+    // over, so a burst of keys costs one write per interval and the last change is never lost.
+    if (m_autosaveTimer->isActive()) {
+        m_autosavePending = true;
+        return;
+    }
+    m_autosave.save(m_state);
+    m_autosaveTimer->start();
+}
+
+void TFGlowny::autosaveTimerTimeout() {
+    if (m_autosavePending) {
+        m_autosavePending = false;
+        m_autosave.save(m_state);
+        m_autosaveTimer->start();
+    }
+}
+
+void TFGlowny::rowChecked() {
+    m_autosavePending = false;
+    m_autosave.save(m_state);
+}
+
+void TFGlowny::checkRowCommand() {
+    const int rows = m_state.rowCount();
+    changeRow([this] { CheckRow(m_state, *this); });
+    if (m_state.inProgress && m_state.rowCount() != rows) {
+        rowChecked();
+    }
 }
 
 void TFGlowny::StatisticsCommand() {
@@ -591,7 +705,7 @@ void TFGlowny::LSprawdzButClick() {
     m_lastCheckingClick.start();
     const int rows = m_state.rowCount();
     const bool running = m_state.inProgress;
-    changeRow([this] { CheckRow(m_state, *this); });
+    checkRowCommand();
     if (m_state.rowCount() == rows && m_state.inProgress == running) {
         m_lastCheckingClick.invalidate();  // refused: nothing was checked
     }
@@ -692,7 +806,7 @@ void TFGlowny::runKeyAction(KeyAction action, const QKeyEvent& event) {
         case KeyAction::CheckRow:
             // A held key would close the notice it opened and open it again, over and over.
             if (!event.isAutoRepeat()) {
-                changeRow([this] { CheckRow(m_state, *this); });
+                checkRowCommand();
             }
             break;
         case KeyAction::Undo:
@@ -722,10 +836,12 @@ void TFGlowny::runKeyAction(KeyAction action, const QKeyEvent& event) {
 
 void TFGlowny::undoCommand() {
     UndoRowChange(m_state, *this, m_rowHistory);
+    rowChanged();
 }
 
 void TFGlowny::redoCommand() {
     RedoRowChange(m_state, *this, m_rowHistory);
+    rowChanged();
 }
 
 void TFGlowny::repeatRowCommand() {
@@ -854,15 +970,15 @@ void TFGlowny::PlaySound(std::string_view name) {
 }
 
 void TFGlowny::ShowWinScreen() {
-    // Counted before the screen shows: the statistics window opened next already has it.
-    countGame(m_statistics.GameWon(m_state.currentRow));
+    // The flow shows the end screens exactly when a game ends.
+    gameEnded(GameWon);
     // The game has ended on the row just scored: its markers are now the last row's words.
     AnnounceBoardChanges(*ImKolory);
     gratulacje::ShowWinScreen(this);
 }
 
 void TFGlowny::ShowLossScreen() {
-    countGame(m_statistics.GameLost());
+    gameEnded(GameLost);
     AnnounceBoardChanges(*ImKolory);
     kondolencje::ShowLossScreen(this);
 }

@@ -17,10 +17,12 @@
 #include "core/UProcedury.h"
 #include "dialogs/SkinControls.h"
 #include "dialogs/UMenu.h"
+#include "persistence/Autosave.h"
 #include "platform/UserFolders.h"
 
 class QFileDialog;
 class QLabel;
+class QTimer;
 class QUrl;
 // The rows of the main window's key table say when a key applies and what it does.
 enum class KeyAction;
@@ -34,6 +36,14 @@ inline constexpr const char* SaveWithoutGameText = "Możesz zapisać stan rozgry
 inline constexpr const char* AbandonForFileText = "Czy chcesz porzucić trwającą rozgrywkę?";
 inline constexpr const char* LoadFailedText = "Nie można wczytać stanu gry z tego pliku.";
 inline constexpr const char* SaveFailedText = "Nie udało się zapisać stanu gry.";
+inline constexpr const char* CloseGameText = "Czy rzeczywiście chcesz porzucić tę rozgrywkę?";
+
+// Changes to the row being filled reach the autosave at most this often; checked rows at once.
+inline constexpr int AutosaveIntervalMs = 500;
+
+// How a game ended.
+enum GameOutcome { GameWon, GameLost };
+
 // The desktop could not open the help or the home page; the file's path or the address follows.
 inline constexpr const char* HelpRefusedText =
     "Nie można otworzyć pomocy: brak przeglądarki.\rPomoc jest w pliku:\r";
@@ -47,8 +57,8 @@ public:
     // folders of their own and see the pause and the end of the program.
     struct Services {
         SoundPlayer& sound;
-        UserFolders folders;                     // the settings files and the file dialogs
-        RandomSource::Clock clock;               // UTC time of day in ms, seeds each draw
+        UserFolders folders;        // the settings files, the file dialogs, the unfinished game
+        RandomSource::Clock clock;  // UTC time of day in ms, seeds each draw
         std::function<void(int ms)> pause = {};  // empty: sleep on the user-interface thread
         std::function<void()> terminate = {};    // empty: QCoreApplication::quit()
     };
@@ -70,8 +80,15 @@ public:
     // be continued leaves the game (or the empty board) as it was and says so.
     void ContinueGameCommand() override;
     // Continues the game in `file` without asking (the command line's board file): the same
-    // all-or-nothing load, and the same notice when the file cannot be continued.
-    void continueGameFromFile(const QString& file);
+    // all-or-nothing load, and the same notice when the file cannot be continued. False then.
+    bool continueGameFromFile(const QString& file);
+    // At start, when no game runs: the unfinished game of an earlier run, if its autosave
+    // loads, goes on the board as a continued board file would, silently; an autosave that does
+    // not load is set aside and the bare start stays. Does nothing while a game runs.
+    void restoreUnfinishedGame();
+    // On the way out (close request, a termination signal, the end of the session): the running
+    // game is written to the autosave and the write is waited for.
+    void saveUnfinishedGame();
     // Refused without a game; otherwise asks for a file and writes the game to it. A failed
     // write keeps any earlier file and says so.
     void SaveGameCommand() override;
@@ -125,6 +142,25 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // ---- the life of a game: the autosave follows it, and so can anything that counts games --
+    // A new game began (NewGame) or a board file was continued.
+    void gameStarted();
+    // The unfinished game of an earlier run was restored at start: the same game going on.
+    void gameRestored();
+    // The running game was won or lost; called before its end screen shows.
+    void gameEnded(GameOutcome outcome);
+    // The running game was given up: replaced by F2, accepted settings or a continued board
+    // file, or abandoned with Tak to the close question. Called while it still runs.
+    void gameAbandoned();
+    // The row being filled may have changed (a colour placed, a field emptied, the hint, undo,
+    // redo): every change that is kept goes through here; changeRow calls it.
+    void rowChanged();
+    // A row was checked and the game goes on.
+    void rowChecked();
+    // The check button and its keys: CheckRow, then rowChecked when a row was added.
+    void checkRowCommand();
+    void autosaveTimerTimeout();
+
     void FormShow();
     void FormClose();
     // Runs the row of the key table that fits `event`, if any.
@@ -132,8 +168,6 @@ private:
     bool keyApplies(KeyWhen when) const;
     // Keys that play a game act through the core operation their mouse counterpart uses.
     void runKeyAction(KeyAction action, const QKeyEvent& event);
-    // Discards any running game (counting it as abandoned) and draws a new one.
-    void startGame();
     // H: the hint fills the current row; a running game is marked as hinted.
     void hint();
     // Stores the statistics when `changed` (a statistics call said so).
@@ -166,10 +200,12 @@ private:
                                  bool save);
     void terminate();
     void boardChanged(const QRect& area);
-    // Runs a change to the row being filled (or a check of it) as one step of its history.
+    // Runs a change to the row being filled (or a check of it) as one step of its history, and
+    // lets the autosave follow it.
     template <typename Change>
     void changeRow(Change change) {
         ChangeRow(m_state, m_rowHistory, change);
+        rowChanged();
     }
 
     SkinControl* ImTlo = nullptr;
@@ -204,4 +240,7 @@ private:
     QElapsedTimer m_lastCheckingClick;  // the last click on SPRAWDŹ that checked a row
     QFileDialog* DlOpen = nullptr;
     QFileDialog* DlSave = nullptr;
+    Autosave m_autosave;
+    QTimer* m_autosaveTimer = nullptr;  // runs for AutosaveIntervalMs after each row write
+    bool m_autosavePending = false;     // the row changed while the timer ran
 };

@@ -193,6 +193,20 @@ TEST_F(UZapis, EncryptedFileHoldsEveryValueEncrypted) {
     EXPECT_EQ(state.plansza, WorkedExample().plansza);
 }
 
+// The autosave's bytes: encrypted whatever the player's saves are, and the flag left alone.
+TEST_F(UZapis, EncryptedGameBytesIgnoreAndKeepTheFlag) {
+    const std::string encrypted =
+        BoardFile(Changed(WorkedExampleElements(), {{"Code", "True"}}), true);
+    for (const bool flag : {false, true}) {
+        SetEncryptValues(flag);
+        EXPECT_EQ(EncryptedGameBytes(WorkedExample(), "21:07:45"), encrypted) << flag;
+        EXPECT_EQ(GetEncryptValues(), flag);
+    }
+    GameState broken = WorkedExample();
+    broken.plansza[0][1].colour = 0;  // a checked row with an empty field
+    EXPECT_EQ(EncryptedGameBytes(broken, "21:07:45"), "") << "a game no one could continue";
+}
+
 TEST_F(UZapis, TheFlagFollowsTheLastFileContinued) {
     const std::string plain = dir / "plain.txv";
     const std::string encrypted = dir / "encrypted.txv";
