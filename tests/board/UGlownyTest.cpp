@@ -1983,6 +1983,72 @@ TEST_F(UGlownyAutosave, TheNextStartRestoresTheBoardPixelForPixel) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// The statistics see the autosaved game as the same game: a close and a restore count nothing,
+// the win after them counts once, with the hint of before the close; a game whose autosave is
+// gone counts as nothing, and one a board file replaces at start as abandoned.
+TEST_F(UGlownyAutosave, ARestoredGameCountsOnceWithItsHint) {
+    const GameSettings six{6, 6, false};
+    start();
+    press(Qt::Key_F2);
+    press(Qt::Key_H);
+    window.windowHandle()->close();
+    EXPECT_EQ(window.statistics().of(six).played(), 0) << "closing is not giving up";
+
+    const auto restart = [this] {
+        auto next = std::make_unique<TFGlowny>(
+            TFGlowny::Services{sound, folders, [] { return 0u; }, [](int) {}, [] {}});
+        next->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(next.get()));
+        return next;
+    };
+    {
+        auto restarted = restart();
+        restarted->restoreUnfinishedGame();
+        ASSERT_TRUE(restarted->state().inProgress);
+        EXPECT_EQ(restarted->statistics().running(), (RunningGame{six, true}));
+        for (int f = 1; f <= 6; ++f) {
+            QTest::mouseClick(restarted->findChild<QWidget*>("ImKulki"), Qt::LeftButton, {},
+                              {PaletteX[restarted->state().hiddenRow[f].colour], 23});
+        }
+        ModalWatcher watcher;
+        watcher.on("FGratulacje", [](QWidget* screen) {
+            QTest::mouseClick(screen->findChild<QWidget*>("LClose"), Qt::LeftButton, {}, {8, 8});
+        });
+        QTest::mouseClick(restarted->findChild<QWidget*>("LSprawdzBut"), Qt::LeftButton, {},
+                          {20, 10});
+        expectDone(watcher);
+        const SettingStatistics record = restarted->statistics().of(six);
+        EXPECT_EQ(record.played(), 1);
+        EXPECT_EQ(record.won, 1);
+        EXPECT_EQ(record.hinted, 1);
+        EXPECT_EQ(record.rowsToWin[0], 1) << "won in row 1, over the colours of the hint";
+
+        // The next game is closed; its autosave goes missing before the next start.
+        QTest::keyClick(restarted->windowHandle(), Qt::Key_F2);
+        restarted->windowHandle()->close();
+    }
+    std::filesystem::remove(autosave());
+    {
+        auto restarted = restart();
+        restarted->restoreUnfinishedGame();
+        EXPECT_FALSE(restarted->state().inProgress);
+        EXPECT_FALSE(restarted->statistics().running().has_value());
+        QTest::keyClick(restarted->windowHandle(), Qt::Key_F2);
+        EXPECT_EQ(restarted->statistics().of(six).abandoned, 0) << "a lost autosave is no choice";
+
+        // This game is closed, and the next start continues a board file instead.
+        ASSERT_TRUE(SaveGame(home / "plansza.txv", restarted->state()));
+        restarted->windowHandle()->close();
+    }
+    auto restarted = restart();
+    ASSERT_TRUE(restarted->continueGameFromFile(QString::fromStdString(home / "plansza.txv")));
+    const SettingStatistics record = restarted->statistics().of(six);
+    EXPECT_EQ(record.played(), 2);
+    EXPECT_EQ(record.abandoned, 1) << "the autosaved game was replaced by the file's";
+    EXPECT_EQ(ReadStatistics(home / ".local/state/Tervik/Zgadulator/Statystyka.txt")->of(six),
+              record);
+}
+
 TEST_F(UGlownyAutosave, ADamagedAutosaveIsSetAsideWithoutANotice) {
     const std::string damaged = "<Plansza>\r\n\t<Pz>6</Pz>\r\n";
     std::filesystem::create_directories(std::filesystem::path(autosave()).parent_path());
