@@ -336,7 +336,7 @@ void TFGlowny::terminate() {
 // ---- commands ----
 
 void TFGlowny::NewGameCommand() {
-    CloseDropDown();
+    menu::CloseDropDown();
     // Let the closed menu vanish from the screen before the draw; input waits its turn.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (m_state.inProgress) {
@@ -378,10 +378,6 @@ void TFGlowny::HidePlayPanels() {
     PKolory->hide();
     PKulki->hide();
     PButtony->hide();
-}
-
-void TFGlowny::CloseDropDown() {
-    menu::CloseDropDown();
 }
 
 QPoint TFGlowny::hostPosition() const {
@@ -442,7 +438,7 @@ QFileDialog* TFGlowny::boardFileDialog(QFileDialog*& dialog, const char* name, c
         // not cost an earlier save.
         dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
         dialog->setProxyModel(new LocalisedFileDetails(dialog));
-        dialog->setNameFilter(QStringLiteral("Plik planszy (.txv) (*.txv)"));
+        dialog->setNameFilter(QString::fromUtf8(BoardFileFilter));
         dialog->setDefaultSuffix(QStringLiteral("txv"));
         dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -458,7 +454,7 @@ void TFGlowny::SaveGameCommand() {
         return;
     }
     QFileDialog* dialog =
-        boardFileDialog(DlSave, "DlSave", QStringLiteral("Zapis stanu gry"), true);
+        boardFileDialog(DlSave, "DlSave", QString::fromUtf8(SaveDialogTitle), true);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return;
     }
@@ -470,13 +466,13 @@ void TFGlowny::SaveGameCommand() {
 
 void TFGlowny::ContinueGameCommand() {
     QFileDialog* dialog =
-        boardFileDialog(DlOpen, "DlOpen", QStringLiteral("Wskaż plik stanu gry"), false);
+        boardFileDialog(DlOpen, "DlOpen", QString::fromUtf8(OpenDialogTitle), false);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return;
     }
     const QString file = dialog->selectedFiles().constFirst();
     if (m_state.inProgress) {
-        warning::ShowMessageBox(QuestionBox, InfoIcon, QString::fromUtf8(AbandonForFileText));
+        warning::ShowMessageBox(QuestionBox, InfoIcon, QString::fromUtf8(AbandonGameText));
         if (warning::messageResult != AnswerTak) {
             return;
         }
@@ -620,15 +616,15 @@ void TFGlowny::countGame(bool changed) {
 // ---- mouse ----
 
 void TFGlowny::ImTloClick() {
-    CloseDropDown();
+    menu::CloseDropDown();
 }
 
 void TFGlowny::LListwaClick() {
-    CloseDropDown();
+    menu::CloseDropDown();
 }
 
 void TFGlowny::LMinimizeClick() {
-    CloseDropDown();
+    menu::CloseDropDown();
     showMinimized();
 }
 
@@ -643,7 +639,7 @@ void TFGlowny::LMenuGraClick() {
 void TFGlowny::LMenuUstawieniaClick() {
     // The mouse reaching the word has closed the drop-down already; a click without a move
     // (a touch screen, a test) must not leave it over the modal dialog.
-    CloseDropDown();
+    menu::CloseDropDown();
     SettingsCommand();
 }
 
@@ -652,11 +648,11 @@ void TFGlowny::LMenuPomocClick() {
 }
 
 void TFGlowny::LMenuUstawieniaMouseMove() {
-    CloseDropDown();
+    menu::CloseDropDown();
 }
 
 void TFGlowny::ImKoloryClick() {
-    CloseDropDown();
+    menu::CloseDropDown();
 }
 
 void TFGlowny::ImKoloryMouseDown(int x, int y) {
@@ -666,7 +662,7 @@ void TFGlowny::ImKoloryMouseDown(int x, int y) {
 }
 
 void TFGlowny::ImKulkiMouseDown(int x) {
-    CloseDropDown();
+    menu::CloseDropDown();
     if (m_state.inProgress) {
         changeRow([this, x] { PlaceColour(m_state, *this, x); });
     }
@@ -691,11 +687,11 @@ void TFGlowny::ImKulkiMouseMove(int x, QPoint globalPos) {
 }
 
 void TFGlowny::ImButtonyClick() {
-    CloseDropDown();
+    menu::CloseDropDown();
 }
 
 void TFGlowny::LSprawdzButClick() {
-    CloseDropDown();
+    menu::CloseDropDown();
     // The second click of a double-click would check the next, still empty row and only earn
     // the notice that it is incomplete.
     if (m_lastCheckingClick.isValid() &&

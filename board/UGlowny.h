@@ -32,10 +32,13 @@ class SoundPlayer;
 inline constexpr QSize MainWindowSize{743, 588};
 inline constexpr const char* ApplicationTitle = "Glowolamacz 2.0";
 
+inline constexpr const char* SaveDialogTitle = "Zapis stanu gry";
+inline constexpr const char* OpenDialogTitle = "Wskaż plik stanu gry";
+inline constexpr const char* BoardFileFilter = "Plik planszy (.txv) (*.txv)";
 inline constexpr const char* SaveWithoutGameText = "Możesz zapisać stan rozgrywki, która trwa.";
-inline constexpr const char* AbandonForFileText = "Czy chcesz porzucić trwającą rozgrywkę?";
 inline constexpr const char* LoadFailedText = "Nie można wczytać stanu gry z tego pliku.";
 inline constexpr const char* SaveFailedText = "Nie udało się zapisać stanu gry.";
+// Closing the window while a game runs (the settings and the file dialogs ask AbandonGameText).
 inline constexpr const char* CloseGameText = "Czy rzeczywiście chcesz porzucić tę rozgrywkę?";
 
 // Changes to the row being filled reach the autosave at most this often; checked rows at once.
@@ -193,8 +196,6 @@ private:
     void ImButtonyClick();
     void LSprawdzButClick();
 
-    // Hides the drop-down menu window when one is open.
-    void CloseDropDown();
     // The two file dialogs, made on first use and kept, so each reopens where it was left.
     QFileDialog* boardFileDialog(QFileDialog*& dialog, const char* name, const QString& title,
                                  bool save);

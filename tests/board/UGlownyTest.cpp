@@ -991,7 +991,7 @@ TEST_F(UGlownyNumbersOnPegs, TheChoiceOutlivesARestartAndADamagedFileMeansOff) {
 // ---- with the menus, the settings file and the file dialogs ----
 
 const QString SaveWithoutGame = QString::fromUtf8(SaveWithoutGameText);
-const QString Abandon = QString::fromUtf8(AbandonForFileText);
+const QString Abandon = QString::fromUtf8(AbandonGameText);
 const QString LoadFailed = QString::fromUtf8(LoadFailedText);
 const QString SaveFailed = QString::fromUtf8(SaveFailedText);
 
