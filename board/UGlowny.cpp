@@ -592,7 +592,7 @@ void TFGlowny::checkRowCommand() {
 }
 
 void TFGlowny::StatisticsCommand() {
-    CloseDropDown();
+    menu::CloseDropDown();
     statystyka::ShowStatisticsScreen(this, m_statistics, m_state.settings,
                                      [this] { countGame(true); });
 }
