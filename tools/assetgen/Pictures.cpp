@@ -104,7 +104,7 @@ QImage MakeMainSkin(int scale) {
     p.save();
     p.setPen(QPen(QColor(110, 140, 214, 120), 1.0));
     p.setBrush(QColor(6, 14, 38, 150));
-    p.drawRoundedRect(QRectF(101.5, 384.5, 540, 128), 10, 10);
+    p.drawRoundedRect(QRectF(101.5, 376.5, 540, 146), 10, 10);
     p.restore();
     struct KeyHint {
         const char* key;
@@ -117,7 +117,9 @@ QImage MakeMainSkin(int scale) {
             {"F1", "pomoc", false},
             {"USTAWIENIA", "pola i kolory", false},
             {"H", "podpowiedź", false},
+            {"I", "co jeszcze pasuje", false},
             {"L", "liczby na kulkach", false},
+            {"D", "dźwięk", false},
             {"S", "statystyka", false},
         },
         {
@@ -126,32 +128,33 @@ QImage MakeMainSkin(int scale) {
             {"← → Home End", "kursor", false},
             {"Delete", "wyczyść pole", false},
             {"Backspace", "cofnij kolor", false},
+            {"R", "powtórz rząd", false},
+            {"Ctrl+Z, Ctrl+Y", "cofnij, ponów", false},
         },
     };
-    // Five lines fill the plate at their natural pitch; more lines close up and stay centred
+    // Seven lines fill the plate at their natural pitch; more lines close up and stay centred
     // on it, both columns at the same pitch so their lines stay level.
     const std::size_t lines = std::max(columns[0].size(), columns[1].size());
-    const double pitch = lines <= 5 ? 23.5 : 120.0 / static_cast<double>(lines);
+    const double pitch = lines <= 7 ? 20.5 : 140.0 / static_cast<double>(lines);
     const double firstTop =
-        lines <= 5 ? 390
-                   : 384.5 + (128 - pitch * static_cast<double>(lines)) / 2 - (23 - pitch) / 2;
+        lines <= 7 ? 380 : 449.5 - pitch * static_cast<double>(lines - 1) / 2.0 - 10;
     const double keyLeft[2] = {111, 371};
     constexpr double KeyWidth = 104;
     constexpr double TextWidth = 132;
-    const QFont hintFont = Font(FontKind::Sans, 13);
+    const QFont hintFont = Font(FontKind::Sans, 12);
     for (int c = 0; c < 2; ++c) {
         double y = firstTop;
         for (const KeyHint& h : columns[c]) {
             const QString key = QString::fromUtf8(h.key);
             const QString text = QString::fromUtf8(h.text);
             const QColor colour = h.accent ? scheme::Yellow : scheme::Text;
-            DrawText(p, QRectF(keyLeft[c], y, KeyWidth, 23), Qt::AlignRight | Qt::AlignVCenter, key,
-                     FittedFont(FontKind::SansBold, 13, key, KeyWidth), colour, true);
-            DrawText(p, QRectF(keyLeft[c] + KeyWidth + 4, y, 16, 23), Qt::AlignCenter,
+            DrawText(p, QRectF(keyLeft[c], y, KeyWidth, 20), Qt::AlignRight | Qt::AlignVCenter, key,
+                     FittedFont(FontKind::SansBold, 12, key, KeyWidth), colour, true);
+            DrawText(p, QRectF(keyLeft[c] + KeyWidth + 4, y, 16, 20), Qt::AlignCenter,
                      QString::fromUtf8("—"), hintFont, scheme::TextDim);
-            DrawText(p, QRectF(keyLeft[c] + KeyWidth + 24, y, TextWidth, 23),
+            DrawText(p, QRectF(keyLeft[c] + KeyWidth + 24, y, TextWidth, 20),
                      Qt::AlignLeft | Qt::AlignVCenter, text,
-                     FittedFont(FontKind::Sans, 13, text, TextWidth), colour, true);
+                     FittedFont(FontKind::Sans, 12, text, TextWidth), colour, true);
             y += pitch;
         }
     }
