@@ -183,10 +183,10 @@ constexpr KeyBinding MainWindowKeys[] = {
     {Qt::Key_Y, Ctrl, KeyWhen::GamePlay, KeyAction::Redo},
     {Qt::Key_Z, CtrlShift, KeyWhen::GamePlay, KeyAction::Redo},
     // R ("repeat"): the last checked row again; I ("informacja"): what is still possible;
-    // D ("dźwięk"): sound on or off.
-    {Qt::Key_R, Plain, KeyWhen::GamePlay, KeyAction::RepeatRow},
-    {Qt::Key_I, Plain, KeyWhen::GamePlay, KeyAction::WhatIsPossible},
-    {Qt::Key_D, Plain, KeyWhen::OnTheBoard, KeyAction::ToggleSound},
+    // D ("dźwięk"): sound on or off. Shift (or Caps Lock) changes none of them.
+    {Qt::Key_R, ShiftAtMost, KeyWhen::GamePlay, KeyAction::RepeatRow},
+    {Qt::Key_I, ShiftAtMost, KeyWhen::GamePlay, KeyAction::WhatIsPossible},
+    {Qt::Key_D, ShiftAtMost, KeyWhen::OnTheBoard, KeyAction::ToggleSound},
 };
 
 bool Fits(const KeyBinding& binding, const QKeyEvent& event) {

@@ -583,7 +583,7 @@ TEST_F(UGlowny, RRepeatsIShowsWhatIsPossibleDSwitchesTheSound) {
     press(Qt::Key_Return);
     ASSERT_EQ(window.state().currentRow, 2);
 
-    press(Qt::Key_R);
+    press(Qt::Key_R, Qt::ShiftModifier);  // a capital R as well
     EXPECT_EQ(rowColours(2), guess);
     EXPECT_EQ(window.state().currentField, 6);
     expectRowOnBoard(2, guess, 6);
