@@ -238,9 +238,25 @@ void TFStatystyka::refresh() {
     if (m_picture.isNull() || m_statistics == nullptr) {
         return;
     }
+    const StatisticsView view = statystyka::ViewOf(*m_statistics, m_settings);
     QImage picture = m_picture.convertToFormat(QImage::Format_RGB32);
-    statystyka::PaintStatistics(picture, statystyka::ViewOf(*m_statistics, m_settings));
+    statystyka::PaintStatistics(picture, view);
     ImStatystyka->setPicture(std::move(picture));
+    // What the picture shows, in words, for a screen reader.
+    const StatisticsTexts texts = statystyka::TextsOf(view);
+    QString bars;
+    for (int row = 1; row <= MaxAttemptRows; ++row) {
+        bars += QStringLiteral(" %1: %2;")
+                    .arg(row)
+                    .arg(view.record.rowsToWin[static_cast<std::size_t>(row - 1)]);
+    }
+    ImStatystyka->setAccessibleDescription(
+        QStringLiteral("%1. Rozegrane: %2. Wygrane: %3. Przegrane: %4. Porzucone: %5. "
+                       "Z podpowiedzią: %6. Seria: %7. Najlepsza seria: %8. Wygrane w wierszu:%9 "
+                       "Wszystkie ustawienia razem: %10.")
+            .arg(statystyka::SettingsCaption(view.settings), texts.played, texts.won, texts.lost,
+                 texts.abandoned, texts.hinted, texts.streak, texts.bestStreak, bars)
+            .arg(texts.total));
 }
 
 void TFStatystyka::keyPressEvent(QKeyEvent* event) {
