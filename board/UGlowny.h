@@ -81,6 +81,9 @@ public:
     // and where the help file or the page is.
     void desktopRefused(const QUrl& url);
     void ShowAboutScreen() override;
+    void activateHost() override;
+    bool optionApplies(Option option) const override;
+    void runOption(Option option) override;
     // USTAWIENIA: the settings dialog; accepted settings are stored and start a new game.
     void SettingsCommand();
 
@@ -127,6 +130,9 @@ private:
     void LMenuUstawieniaClick();
     void LMenuUstawieniaMouseMove();
     void LMenuPomocClick();
+    void LMenuOpcjeClick();
+    // Alt+G, F10, Alt+P, Alt+O: the drop-down with its first item selected for the keyboard.
+    void openMenuByKeyboard(DropDownMenu which);
     void ImKoloryClick();
     void ImKoloryMouseDown(int x, int y);
     void ImKulkiMouseDown(int x);
@@ -150,6 +156,7 @@ private:
     SkinControl* LMenuGra = nullptr;
     SkinControl* LMenuUstawienia = nullptr;
     SkinControl* LMenuPomoc = nullptr;
+    SkinControl* LMenuOpcje = nullptr;
     QLabel* LPodpowiedz = nullptr;
     QWidget* PKolory = nullptr;
     SkinControl* ImKolory = nullptr;
