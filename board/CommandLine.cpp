@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "board/UGlowny.h"
+#include "platform/qt/FileNames.h"
 
 namespace {
 
@@ -43,6 +44,14 @@ QString HelpOf(const QCommandLineParser& parser) {
 }
 
 }  // namespace
+
+QStringList ArgumentsOf(int argc, const char* const* argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << FileNameFromBytes(argv[i]);
+    }
+    return arguments;
+}
 
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& version) {
     QCommandLineParser parser;
@@ -93,9 +102,15 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
 
 void ContinueAtStart(TFGlowny& mainWindow, const CommandLine& command) {
     if (command.boardFile.isEmpty()) {
+        // Before the message loop runs, so the first paint already shows the restored board.
+        mainWindow.restoreUnfinishedGame();
         return;
     }
     QTimer::singleShot(0, &mainWindow, [&mainWindow, file = command.boardFile] {
-        mainWindow.continueGameFromFile(file);
+        // The file named on the command line wins; when it cannot be continued, the unfinished
+        // game is not lost for it.
+        if (!mainWindow.continueGameFromFile(file)) {
+            mainWindow.restoreUnfinishedGame();
+        }
     });
 }

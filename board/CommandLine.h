@@ -17,9 +17,14 @@ struct CommandLine {
     int exitCode = 0;
     QString output;
     bool toStderr = false;
-    // The board file to continue once the main window is up; empty for the bare start.
+    // The board file to continue once the main window is up (FileNameBytes gives its bytes);
+    // empty for the bare start.
     QString boardFile;
 };
+
+// The program's arguments as the system gave them; a file name that is not valid UTF-8 keeps
+// every byte (see FileNameFromBytes).
+QStringList ArgumentsOf(int argc, const char* const* argv);
 
 // `arguments` as the program received them, the program's own path first. Help and version
 // go to standard output with exit code 0; an unknown option, a value given to an option or more
@@ -28,5 +33,6 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
 
 // Continues the command line's board file, if it names one, as soon as the message loop runs:
 // after the main window has been shown and has read the settings, as "Kontynuacja gry" would
-// at that moment (no game runs yet, so nothing is asked).
+// at that moment (no game runs yet, so nothing is asked). Without a file, or when the file cannot
+// be continued, the unfinished game of an earlier run is restored (at once, without a file).
 void ContinueAtStart(TFGlowny& mainWindow, const CommandLine& command);

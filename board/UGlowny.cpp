@@ -11,7 +11,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QSessionManager>
 #include <QThread>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 
@@ -23,6 +25,7 @@
 #include "core/BoardGeometry.h"
 #include "core/ColourNames.h"
 #include "core/GameFlow.h"
+#include "core/WhatIsPossible.h"
 #include "dialogs/UAbout.h"
 #include "dialogs/UGratulacje.h"
 #include "dialogs/UKondolencje.h"
@@ -30,8 +33,10 @@
 #include "dialogs/UUstawienia.h"
 #include "dialogs/UWarning.h"
 #include "persistence/NumbersMode.h"
+#include "persistence/SoundMode.h"
 #include "persistence/UIni.h"
 #include "persistence/UZapis.h"
+#include "platform/qt/FileNames.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/Sound.h"
 
@@ -67,6 +72,11 @@ enum class KeyAction {
     SaveGame,
     ContinueGame,
     Close,
+    Undo,
+    Redo,
+    RepeatRow,
+    WhatIsPossible,
+    ToggleSound,
 };
 
 namespace {
@@ -143,7 +153,8 @@ constexpr ModifierRule ShiftAtMost{Qt::ControlModifier | Qt::AltModifier | Qt::M
 constexpr ModifierRule CtrlAltShift{CtrlAltShiftMeta,
                                     Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier};
 constexpr ModifierRule AltOnly{CtrlAltShiftMeta, Qt::AltModifier};
-constexpr ModifierRule CtrlOnly{CtrlAltShiftMeta, Qt::ControlModifier};
+constexpr ModifierRule Ctrl{CtrlAltShiftMeta, Qt::ControlModifier};
+constexpr ModifierRule CtrlShift{CtrlAltShiftMeta, Qt::ControlModifier | Qt::ShiftModifier};
 
 struct KeyBinding {
     KeyRange keys;
@@ -179,9 +190,18 @@ constexpr KeyBinding MainWindowKeys[] = {
     {Qt::Key_O, AltOnly, KeyWhen::NoModalWindow, KeyAction::OpenOptionsMenu},
     {Qt::Key_U, AltOnly, KeyWhen::NoModalWindow, KeyAction::Settings},
     // The game menu's commands.
-    {Qt::Key_S, CtrlOnly, KeyWhen::NoModalWindow, KeyAction::SaveGame},
-    {Qt::Key_O, CtrlOnly, KeyWhen::NoModalWindow, KeyAction::ContinueGame},
-    {Qt::Key_Q, CtrlOnly, KeyWhen::NoModalWindow, KeyAction::Close},
+    {Qt::Key_S, Ctrl, KeyWhen::NoModalWindow, KeyAction::SaveGame},
+    {Qt::Key_O, Ctrl, KeyWhen::NoModalWindow, KeyAction::ContinueGame},
+    {Qt::Key_Q, Ctrl, KeyWhen::NoModalWindow, KeyAction::Close},
+    // Undo and redo in the row being filled, with the usual shortcuts.
+    {Qt::Key_Z, Ctrl, KeyWhen::GamePlay, KeyAction::Undo},
+    {Qt::Key_Y, Ctrl, KeyWhen::GamePlay, KeyAction::Redo},
+    {Qt::Key_Z, CtrlShift, KeyWhen::GamePlay, KeyAction::Redo},
+    // R ("repeat"): the last checked row again; I ("informacja"): what is still possible;
+    // D ("dźwięk"): sound on or off.
+    {Qt::Key_R, Plain, KeyWhen::GamePlay, KeyAction::RepeatRow},
+    {Qt::Key_I, Plain, KeyWhen::GamePlay, KeyAction::WhatIsPossible},
+    {Qt::Key_D, Plain, KeyWhen::OnTheBoard, KeyAction::ToggleSound},
 };
 
 bool Fits(const KeyBinding& binding, const QKeyEvent& event) {
@@ -195,7 +215,8 @@ bool Fits(const KeyBinding& binding, const QKeyEvent& event) {
 TFGlowny::TFGlowny(Services services)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       m_services(std::move(services)),
-      m_random(m_services.clock) {
+      m_random(m_services.clock),
+      m_autosave(m_services.folders) {
     setObjectName(QStringLiteral("FGlowny"));
     setWindowTitle(QString::fromUtf8(ApplicationTitle));
     setFixedSize(MainWindowSize);
@@ -264,6 +285,16 @@ TFGlowny::TFGlowny(Services services)
 
     // Key preview: the window sees each of its key presses before any control does.
     qApp->installEventFilter(this);
+
+    m_autosaveTimer = new QTimer(this);
+    m_autosaveTimer->setSingleShot(true);
+    m_autosaveTimer->setInterval(AutosaveIntervalMs);
+    connect(m_autosaveTimer, &QTimer::timeout, this, &TFGlowny::autosaveTimerTimeout);
+    // Every way out that runs code ends the message loop: the close request, a termination
+    // signal (board/Program), quit(). The session manager asks before it ends the session.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &TFGlowny::saveUnfinishedGame);
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { saveUnfinishedGame(); });
 }
 
 TFGlowny::~TFGlowny() {
@@ -286,6 +317,7 @@ void TFGlowny::FormShow() {
     move(CentredIn(available, size()));
     InitSettings(m_state.settings, m_services.folders);
     m_numbersMode = LoadNumbersMode(m_services.folders);
+    m_soundOn = LoadSoundOn(m_services.folders);
     m_pegStrip = grafika::LoadPegStrip(m_numbersMode);
     HidePlayPanels();
     m_state.inProgress = false;
@@ -299,7 +331,9 @@ void TFGlowny::closeEvent(QCloseEvent* event) {
 }
 
 void TFGlowny::FormClose() {
-    // The platform's own close request asks nothing: the program ends.
+    // The platform's own close request asks nothing: the program ends, and the running game is
+    // kept for the next start.
+    saveUnfinishedGame();
     grafika::FreePegStrip(m_pegStrip);
     terminate();
 }
@@ -315,19 +349,26 @@ void TFGlowny::terminate() {
 // ---- commands ----
 
 void TFGlowny::NewGameCommand() {
-    CloseDropDown();
+    menu::CloseDropDown();
     // Let the closed menu vanish from the screen before the draw; input waits its turn.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (m_state.inProgress) {
+        gameAbandoned();
+    }
     NewGame(m_state, *this, m_random);
+    gameStarted();
 }
 
 void TFGlowny::CloseWithConfirmation() {
     if (m_state.inProgress) {
-        warning::ShowMessageBox(QuestionBox, InfoIcon,
-                                QStringLiteral("Czy rzeczywiście chcesz porzucić tę rozgrywkę?"));
+        warning::ShowMessageBox(QuestionBox, InfoIcon, QString::fromUtf8(CloseGameText));
         if (warning::messageResult != AnswerTak) {
             return;
         }
+        // The player chose to give the game up: it is not kept for the next start.
+        gameAbandoned();
+        m_state.inProgress = false;
+        m_autosave.flush();
     }
     terminate();
 }
@@ -352,10 +393,6 @@ void TFGlowny::HidePlayPanels() {
     PButtony->hide();
 }
 
-void TFGlowny::CloseDropDown() {
-    menu::CloseDropDown();
-}
-
 void TFGlowny::openMenuByKeyboard(DropDownMenu which) {
     if (TFMenu* dropDown = menu::FMenu) {
         dropDown->openByKeyboard(which);
@@ -369,8 +406,12 @@ void TFGlowny::activateHost() {
 bool TFGlowny::optionApplies(Option option) const {
     switch (option) {
         case Option::Hint:
+        case Option::WhatIsPossible:
+        case Option::Undo:
+        case Option::RepeatRow:
             return m_state.inProgress;
         case Option::NumbersMode:
+        case Option::Sound:
             return true;
     }
     return false;
@@ -381,8 +422,20 @@ void TFGlowny::runOption(Option option) {
         case Option::Hint:
             FillSuggestedRow(m_state, *this);
             break;
+        case Option::WhatIsPossible:
+            whatIsPossibleCommand();
+            break;
+        case Option::Undo:
+            undoCommand();
+            break;
+        case Option::RepeatRow:
+            repeatRowCommand();
+            break;
         case Option::NumbersMode:
             toggleNumbersMode();
+            break;
+        case Option::Sound:
+            toggleSoundCommand();
             break;
     }
 }
@@ -425,7 +478,11 @@ void TFGlowny::SettingsCommand() {
     ustawienia::ShowSettingsDialog(m_state, this);
     if (ustawienia::settingsOutcome == SettingsApplied) {
         StoreSettings(m_state.settings, m_services.folders);
+        if (m_state.inProgress) {
+            gameAbandoned();
+        }
         NewGame(m_state, *this, m_random);
+        gameStarted();
     } else if (m_state.inProgress) {
         ShowPlayPanels();
     }
@@ -441,7 +498,7 @@ QFileDialog* TFGlowny::boardFileDialog(QFileDialog*& dialog, const char* name, c
         // not cost an earlier save.
         dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
         dialog->setProxyModel(new LocalisedFileDetails(dialog));
-        dialog->setNameFilter(QStringLiteral("Plik planszy (.txv) (*.txv)"));
+        dialog->setNameFilter(QString::fromUtf8(BoardFileFilter));
         dialog->setDefaultSuffix(QStringLiteral("txv"));
         dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -457,25 +514,25 @@ void TFGlowny::SaveGameCommand() {
         return;
     }
     QFileDialog* dialog =
-        boardFileDialog(DlSave, "DlSave", QStringLiteral("Zapis stanu gry"), true);
+        boardFileDialog(DlSave, "DlSave", QString::fromUtf8(SaveDialogTitle), true);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return;
     }
     const QString file = dialog->selectedFiles().constFirst();
-    if (!SaveGame(file.toStdString(), m_state)) {
+    if (!SaveGame(FileNameBytes(file), m_state)) {
         warning::ShowMessageBox(NoticeBox, InfoIcon, QString::fromUtf8(SaveFailedText));
     }
 }
 
 void TFGlowny::ContinueGameCommand() {
     QFileDialog* dialog =
-        boardFileDialog(DlOpen, "DlOpen", QStringLiteral("Wskaż plik stanu gry"), false);
+        boardFileDialog(DlOpen, "DlOpen", QString::fromUtf8(OpenDialogTitle), false);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return;
     }
     const QString file = dialog->selectedFiles().constFirst();
     if (m_state.inProgress) {
-        warning::ShowMessageBox(QuestionBox, InfoIcon, QString::fromUtf8(AbandonForFileText));
+        warning::ShowMessageBox(QuestionBox, InfoIcon, QString::fromUtf8(AbandonGameText));
         if (warning::messageResult != AnswerTak) {
             return;
         }
@@ -483,31 +540,115 @@ void TFGlowny::ContinueGameCommand() {
     continueGameFromFile(file);
 }
 
-void TFGlowny::continueGameFromFile(const QString& file) {
+bool TFGlowny::continueGameFromFile(const QString& file) {
     // The load is all or nothing: a file that cannot be continued leaves the running game, or
     // the empty board, exactly as it was.
-    if (!LoadGame(file.toStdString(), m_state)) {
+    const bool replacing = m_state.inProgress;
+    if (!LoadGame(FileNameBytes(file), m_state)) {
         warning::ShowMessageBox(NoticeBox, InfoIcon, QString::fromUtf8(LoadFailedText));
-        return;
+        return false;
+    }
+    if (replacing) {
+        gameAbandoned();
     }
     LoadGameImages();
     RestoreBoard(m_state, *this);
     ShowPlayPanels();
     m_state.inProgress = true;
+    gameStarted();
+    return true;
+}
+
+void TFGlowny::restoreUnfinishedGame() {
+    if (m_state.inProgress || m_autosave.restore(m_state) != AutosaveRestore::Restored) {
+        return;
+    }
+    // Exactly as a continued board file: checked rows with their markers, the row being filled
+    // with its pegs but unscored, the cursor on its first field; no sound.
+    LoadGameImages();
+    RestoreBoard(m_state, *this);
+    ShowPlayPanels();
+    m_state.inProgress = true;
+    gameRestored();
+}
+
+void TFGlowny::saveUnfinishedGame() {
+    m_autosaveTimer->stop();
+    m_autosavePending = false;
+    m_autosave.save(m_state);
+    m_autosave.flush();
+}
+
+// ---- the life of a game ----
+
+void TFGlowny::gameStarted() {
+    // The new game's own autosave replaces whatever the file held.
+    m_autosave.save(m_state);
+}
+
+void TFGlowny::gameRestored() {
+    // Nothing for the autosave to do: the file already holds this very game.
+}
+
+void TFGlowny::gameEnded(GameOutcome) {
+    m_autosaveTimer->stop();
+    m_autosavePending = false;
+    m_autosave.discard();
+}
+
+void TFGlowny::gameAbandoned() {
+    m_autosaveTimer->stop();
+    m_autosavePending = false;
+    m_autosave.discard();
+}
+
+void TFGlowny::rowChanged() {
+    if (!m_state.inProgress) {
+        return;
+    }
+    // The first change after a quiet spell is written at once, later ones when the interval is
+    // over, so a burst of keys costs one write per interval and the last change is never lost.
+    if (m_autosaveTimer->isActive()) {
+        m_autosavePending = true;
+        return;
+    }
+    m_autosave.save(m_state);
+    m_autosaveTimer->start();
+}
+
+void TFGlowny::autosaveTimerTimeout() {
+    if (m_autosavePending) {
+        m_autosavePending = false;
+        m_autosave.save(m_state);
+        m_autosaveTimer->start();
+    }
+}
+
+void TFGlowny::rowChecked() {
+    m_autosavePending = false;
+    m_autosave.save(m_state);
+}
+
+void TFGlowny::checkRowCommand() {
+    const int rows = m_state.rowCount();
+    changeRow([this] { CheckRow(m_state, *this); });
+    if (m_state.inProgress && m_state.rowCount() != rows) {
+        rowChecked();
+    }
 }
 
 // ---- mouse ----
 
 void TFGlowny::ImTloClick() {
-    CloseDropDown();
+    menu::CloseDropDown();
 }
 
 void TFGlowny::LListwaClick() {
-    CloseDropDown();
+    menu::CloseDropDown();
 }
 
 void TFGlowny::LMinimizeClick() {
-    CloseDropDown();
+    menu::CloseDropDown();
     showMinimized();
 }
 
@@ -522,7 +663,7 @@ void TFGlowny::LMenuGraClick() {
 void TFGlowny::LMenuUstawieniaClick() {
     // The mouse reaching the word has closed the drop-down already; a click without a move
     // (a touch screen, a test) must not leave it over the modal dialog.
-    CloseDropDown();
+    menu::CloseDropDown();
     SettingsCommand();
 }
 
@@ -535,11 +676,11 @@ void TFGlowny::LMenuPomocClick() {
 }
 
 void TFGlowny::LMenuUstawieniaMouseMove() {
-    CloseDropDown();
+    menu::CloseDropDown();
 }
 
 void TFGlowny::ImKoloryClick() {
-    CloseDropDown();
+    menu::CloseDropDown();
 }
 
 void TFGlowny::ImKoloryMouseDown(int x, int y) {
@@ -549,9 +690,9 @@ void TFGlowny::ImKoloryMouseDown(int x, int y) {
 }
 
 void TFGlowny::ImKulkiMouseDown(int x) {
-    CloseDropDown();
+    menu::CloseDropDown();
     if (m_state.inProgress) {
-        PlaceColour(m_state, *this, x);
+        changeRow([this, x] { PlaceColour(m_state, *this, x); });
     }
 }
 
@@ -574,11 +715,11 @@ void TFGlowny::ImKulkiMouseMove(int x, QPoint globalPos) {
 }
 
 void TFGlowny::ImButtonyClick() {
-    CloseDropDown();
+    menu::CloseDropDown();
 }
 
 void TFGlowny::LSprawdzButClick() {
-    CloseDropDown();
+    menu::CloseDropDown();
     // The second click of a double-click would check the next, still empty row and only earn
     // the notice that it is incomplete.
     if (m_lastCheckingClick.isValid() &&
@@ -588,7 +729,7 @@ void TFGlowny::LSprawdzButClick() {
     m_lastCheckingClick.start();
     const int rows = m_state.rowCount();
     const bool running = m_state.inProgress;
-    CheckRow(m_state, *this);
+    checkRowCommand();
     if (m_state.rowCount() == rows && m_state.inProgress == running) {
         m_lastCheckingClick.invalidate();  // refused: nothing was checked
     }
@@ -654,7 +795,7 @@ void TFGlowny::runKeyAction(KeyAction action, const QKeyEvent& event) {
             }
             break;
         case KeyAction::Hint:
-            FillSuggestedRow(m_state, *this);
+            changeRow([this] { FillSuggestedRow(m_state, *this); });
             break;
         case KeyAction::ToggleNumbersMode:
             toggleNumbersMode();
@@ -663,7 +804,7 @@ void TFGlowny::runKeyAction(KeyAction action, const QKeyEvent& event) {
             // The main row and the keypad alike.
             const int colour = event.key() - Qt::Key_0;
             if (colour <= m_state.settings.colourCount) {
-                PlaceColourNumber(m_state, *this, colour);
+                changeRow([this, colour] { PlaceColourNumber(m_state, *this, colour); });
             }
             break;
         }
@@ -680,15 +821,35 @@ void TFGlowny::runKeyAction(KeyAction action, const QKeyEvent& event) {
             MoveCursorTo(m_state, *this, m_state.settings.fieldCount);
             break;
         case KeyAction::ClearField:
-            ClearCurrentField(m_state, *this);
+            changeRow([this] { ClearCurrentField(m_state, *this); });
             break;
         case KeyAction::ClearPreviousField:
-            ClearPreviousField(m_state, *this);
+            changeRow([this] { ClearPreviousField(m_state, *this); });
             break;
         case KeyAction::CheckRow:
             // A held key would close the notice it opened and open it again, over and over.
             if (!event.isAutoRepeat()) {
-                CheckRow(m_state, *this);
+                checkRowCommand();
+            }
+            break;
+        case KeyAction::Undo:
+            undoCommand();
+            break;
+        case KeyAction::Redo:
+            redoCommand();
+            break;
+        case KeyAction::RepeatRow:
+            repeatRowCommand();
+            break;
+        case KeyAction::WhatIsPossible:
+            // Held, it would close the notice it opened and open it again.
+            if (!event.isAutoRepeat()) {
+                whatIsPossibleCommand();
+            }
+            break;
+        case KeyAction::ToggleSound:
+            if (!event.isAutoRepeat()) {
+                toggleSoundCommand();
             }
             break;
         case KeyAction::OpenGameMenu:
@@ -704,18 +865,48 @@ void TFGlowny::runKeyAction(KeyAction action, const QKeyEvent& event) {
             LMenuUstawieniaClick();
             break;
         case KeyAction::SaveGame:
-            CloseDropDown();
+            menu::CloseDropDown();
             SaveGameCommand();
             break;
         case KeyAction::ContinueGame:
-            CloseDropDown();
+            menu::CloseDropDown();
             ContinueGameCommand();
             break;
         case KeyAction::Close:
-            CloseDropDown();
+            menu::CloseDropDown();
             CloseWithConfirmation();
             break;
     }
+}
+
+// ---- the row being filled: undo, redo, repeat; what is possible; sound ----
+
+void TFGlowny::undoCommand() {
+    UndoRowChange(m_state, *this, m_rowHistory);
+    rowChanged();
+}
+
+void TFGlowny::redoCommand() {
+    RedoRowChange(m_state, *this, m_rowHistory);
+    rowChanged();
+}
+
+void TFGlowny::repeatRowCommand() {
+    changeRow([this] { RepeatPreviousRow(m_state, *this); });
+}
+
+void TFGlowny::whatIsPossibleCommand() {
+    ShowWhatIsPossible(m_state, *this);
+}
+
+bool TFGlowny::soundOn() const {
+    return m_soundOn;
+}
+
+void TFGlowny::toggleSoundCommand() {
+    m_soundOn = !m_soundOn;
+    // A choice that cannot be stored still holds for this run.
+    StoreSoundOn(m_soundOn, m_services.folders);
 }
 
 // ---- numbers on the pegs ----
@@ -760,6 +951,9 @@ void TFGlowny::LoadGameImages() {
     QImage palette;
     grafika::LoadGameImages(m_state.settings, board, palette, m_numbersMode);
     m_hiddenRowRevealed = false;
+    // Every game that starts, is continued or is restored loads its pictures first: the steps
+    // of the row before go with the old board.
+    m_rowHistory.clear();
     ImKolory->setPicture(std::move(board));
     ImKulki->setPicture(std::move(palette));
 }
@@ -816,10 +1010,15 @@ void TFGlowny::Pause(int ms) {
 }
 
 void TFGlowny::PlaySound(std::string_view name) {
-    m_services.sound.play(name);
+    // Switched off, the player is never even asked to open a device.
+    if (m_soundOn) {
+        m_services.sound.play(name);
+    }
 }
 
 void TFGlowny::ShowWinScreen() {
+    // The flow shows the end screens exactly when a game ends.
+    gameEnded(GameWon);
     // The game has ended on the row just scored: its markers are now the last row's words.
     AnnounceBoardChanges(*ImKolory);
     // The win screen shows the row just found, with the pegs the board shows.
@@ -833,6 +1032,7 @@ void TFGlowny::ShowWinScreen() {
 }
 
 void TFGlowny::ShowLossScreen() {
+    gameEnded(GameLost);
     AnnounceBoardChanges(*ImKolory);
     kondolencje::ShowLossScreen(this);
 }

@@ -83,8 +83,15 @@ struct OptionRow {
 };
 constexpr OptionRow OptionRows[] = {
     {"LOpcjaPodpowiedz", "Podpowiedź", "H", MenuHost::Option::Hint},
+    {"LOpcjaPasuje", "Co jeszcze pasuje", "I", MenuHost::Option::WhatIsPossible},
+    {"LOpcjaCofnij", "Cofnij", "Ctrl+Z", MenuHost::Option::Undo},
+    {"LOpcjaPowtorz", "Powtórz poprzedni rząd", "R", MenuHost::Option::RepeatRow},
     {"LOpcjaLiczby", "Liczby na kulkach", "L", MenuHost::Option::NumbersMode},
+    {"LOpcjaDzwiek", "Dźwięk", "D", MenuHost::Option::Sound},
 };
+// The sound item says which way it is set.
+const QString SoundOnCaption = QStringLiteral("Dźwięk: włączony");
+const QString SoundOffCaption = QStringLiteral("Dźwięk: wyłączony");
 
 QRect OptionRect(int index) {
     return {OptionLeft, OptionTop + OptionPitch * index, OptionWidth, OptionHeight};
@@ -322,6 +329,9 @@ void TFMenu::refreshOptions() {
         const bool applies = m_host.optionApplies(option.option);
         SetTextColour(option.label, applies ? MenuNormalColour : MenuDimmedColour);
         SetTextColour(option.key, applies ? MenuNormalColour : MenuDimmedColour);
+        if (option.option == MenuHost::Option::Sound) {
+            option.label->setText(m_host.soundOn() ? SoundOnCaption : SoundOffCaption);
+        }
     }
 }
 

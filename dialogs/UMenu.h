@@ -42,10 +42,12 @@ public:
     virtual void activateHost() = 0;
 
     // The commands of the options menu (OPCJE), each also on a key of the main window.
-    enum class Option { Hint, NumbersMode };
+    enum class Option { Hint, WhatIsPossible, Undo, RepeatRow, NumbersMode, Sound };
     // Whether `option` can act now (most need a running game); a dimmed item does nothing.
     virtual bool optionApplies(Option option) const = 0;
     virtual void runOption(Option option) = 0;
+    // The sound item shows whether sound is on.
+    virtual bool soundOn() const = 0;
 };
 
 // The drop-downs in the order of their words on the menu bar: GRA, POMOC, OPCJE.
@@ -82,7 +84,6 @@ public:
     void OpenDropDown(DropDownMenu which);
     // The same, from the keyboard: the first item is selected, so Enter runs it.
     void openByKeyboard(DropDownMenu which);
-    // Hides the window if it is visible.
     void CloseDropDown();
     // The open drop-down, or 0 when none is open.
     int openMenu() const;

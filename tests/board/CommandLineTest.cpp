@@ -16,8 +16,10 @@
 #include "board/CommandLine.h"
 #include "board/UGlowny.h"
 #include "dialogs/UWarning.h"
+#include "persistence/Autosave.h"
 #include "persistence/UZapis.h"
 #include "platform/qt/Sound.h"
+#include "tests/support/Autosaved.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/Rows.h"
 #include "tests/support/TempFolder.h"
@@ -154,20 +156,26 @@ protected:
     TFWarning warning;
     std::vector<QString> messages;
 
-    // Starts the window as the program does with these arguments and lets the message loop
-    // run until the start is over (answering a notice with Zamknij).
-    void startWith(const QString& file) {
-        const CommandLine command =
-            ParseCommandLine({QStringLiteral("glowolamacz"), file}, QStringLiteral("2.0"));
+    // Starts the window as the program does with these arguments (bytes, as the system gives
+    // them) and lets the message loop run until the start is over (answering a notice with
+    // Zamknij).
+    void startWith(const std::string& file) { startWith({file}, window); }
+    void startWith(const std::vector<std::string>& files, TFGlowny& mainWindow) {
+        std::vector<const char*> argv{"glowolamacz"};
+        for (const std::string& file : files) {
+            argv.push_back(file.c_str());
+        }
+        const CommandLine command = ParseCommandLine(
+            ArgumentsOf(static_cast<int>(argv.size()), argv.data()), QStringLiteral("2.0"));
         ASSERT_FALSE(command.exitNow);
         ModalWatcher watcher(3000);
         watcher.on("FWarning", [this](QWidget* box) {
             messages.push_back(ModalWatcher::messageText(box));
             QTest::keyClick(box, Qt::Key_Z);
         });
-        window.show();
-        ContinueAtStart(window, command);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        mainWindow.show();
+        ContinueAtStart(mainWindow, command);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
         QTest::qWait(50);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
@@ -177,17 +185,28 @@ protected:
 TEST_F(CommandLineContinueAtStart, ABoardFileContinuesThatGame) {
     const GameState saved = SavedGame();
     ASSERT_TRUE(SaveGame(home / "partia.txv", saved));
-    startWith(QString::fromStdString(home / "partia.txv"));
+    startWith(home / "partia.txv");
     EXPECT_TRUE(messages.empty());
     ExpectContinuedFrom(window.state(), saved);
     EXPECT_TRUE(panelShown("PKolory") && panelShown("PKulki") && panelShown("PButtony"));
+}
+
+// Names are bytes: one made under a Latin-2 locale is not valid UTF-8 and must still be found.
+TEST_F(CommandLineContinueAtStart, ANameThatIsNotUtf8IsContinued) {
+    const std::string name = home /
+                             "l\xB3"
+                             "ad.txv";
+    ASSERT_TRUE(SaveGame(name, SavedGame()));
+    startWith(name);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(window.state().inProgress);
 }
 
 TEST_F(CommandLineContinueAtStart, ARelativeNameIsFoundFromTheStartingFolder) {
     ASSERT_TRUE(SaveGame(home / "tutaj.txv", SavedGame()));
     const QString before = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(home.path()));
-    startWith(QStringLiteral("tutaj.txv"));
+    startWith("tutaj.txv");
     QDir::setCurrent(before);
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(window.state().inProgress);
@@ -201,11 +220,63 @@ TEST_F(CommandLineContinueAtStart, AFileThatCannotBeContinuedGivesTheNoticeAndNo
     for (const char* name : {"brak.txv", "niepelny.txv", "smieci.txv", "folder.txv"}) {
         SCOPED_TRACE(name);
         messages.clear();
-        startWith(QString::fromStdString(home / name));
+        startWith(home / name);
         EXPECT_EQ(messages, std::vector<QString>{QString::fromUtf8(LoadFailedText)});
         EXPECT_FALSE(window.state().inProgress);
         EXPECT_TRUE(window.state().plansza.empty());
         EXPECT_FALSE(panelShown("PKolory") || panelShown("PKulki") || panelShown("PButtony"));
+    }
+}
+
+// The unfinished game of an earlier run comes back at start, unless a board file named on the
+// command line can be continued: that game wins and becomes the unfinished game. A file that
+// cannot be continued does not cost the unfinished game.
+TEST_F(CommandLineContinueAtStart, TheUnfinishedGameComesBackUnlessAFileWins) {
+    const UserFolders folders{home / ".config", home / "Documents", home / ".local/state"};
+    const std::string autosave = home / ".local/state/Tervik/Zgadulator/Przerwana.txv";
+    GameState unfinished = SavedGame();
+    unfinished.hiddenRow = MakeRow({6, 5, 4, 3, 2, 1});
+    unfinished.row(2)[3].colour = 1;
+    {
+        Autosave earlier(folders);
+        earlier.save(unfinished);
+    }
+    const GameState fileGame = SavedGame();
+    ASSERT_TRUE(SaveGame(home / "partia.txv", fileGame));
+    WriteTestFile(home / "niepelny.txv", "<Plansza>\r\n\t<Pz>6</Pz>\r\n</Plansza>\r\n");
+    ASSERT_TRUE(BoardFileGame(autosave));
+    const std::optional<std::string> autosaveBytes = ReadTestFile(autosave);
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        const GameState* expected;
+        std::vector<QString> messages;
+    };
+    const Case cases[] = {
+        {"no file", {}, &unfinished, {}},
+        {"a file that cannot be continued",
+         {home / "niepelny.txv"},
+         &unfinished,
+         {QString::fromUtf8(LoadFailedText)}},
+        {"a good file", {home / "partia.txv"}, &fileGame, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteTestFile(autosave, *autosaveBytes);
+        messages.clear();
+        TFGlowny started{{sound, folders, [] { return 1000u; }, [](int) {}, [] {}}};
+        startWith(c.arguments, started);
+        EXPECT_EQ(messages, c.messages);
+        ExpectContinuedFrom(started.state(), *c.expected);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const std::optional<GameState> kept = BoardFileGame(autosave);
+                return kept && Colours(kept->plansza) == Colours(c.expected->plansza) &&
+                       Colours({kept->hiddenRow}) == Colours({c.expected->hiddenRow});
+            },
+            5000))
+            << "the autosave holds the game on the board";
     }
 }
 

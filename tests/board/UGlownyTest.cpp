@@ -38,6 +38,7 @@
 #include "core/GameFlow.h"
 #include "core/Solver.h"
 #include "core/UProcedury.h"
+#include "core/WhatIsPossible.h"
 #include "dialogs/SkinControls.h"
 #include "dialogs/UAbout.h"
 #include "dialogs/UGratulacje.h"
@@ -50,6 +51,7 @@
 #include "platform/Files.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/Sound.h"
+#include "tests/support/Autosaved.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/RecordingSound.h"
@@ -356,9 +358,13 @@ TEST_F(UGlowny, AWinShowsTheMarkersPausesPlaysAndShowsTheWinScreen) {
         screenAt = screen->pos();
         soundsBeforeScreen = sound.played;
         EXPECT_FALSE(window.state().inProgress);
-        QTest::keyClick(screen->windowHandle(), Qt::Key_Escape);  // keys do not close it
+        // The Enter that checked the row, still held: its repeats do not close the screen.
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(screen->windowHandle(), &repeat);
+        QTest::sendKeyEvent(QTest::Release, screen->windowHandle(), Qt::Key_Return, QString(),
+                            Qt::NoModifier);
         EXPECT_TRUE(screen->isVisible());
-        QTest::mouseClick(screen->findChild<QWidget*>("LClose"), Qt::LeftButton, {}, {8, 8});
+        QTest::keyClick(screen->windowHandle(), Qt::Key_Escape);
     });
     click("LSprawdzBut", {40, 10});
     EXPECT_TRUE(watcher.allAnswered());
@@ -424,6 +430,10 @@ TEST_F(UGlowny, KeysPlayTheRowBeingFilled) {
     };
     const auto none = Qt::NoModifier;
     const auto keypad = Qt::KeypadModifier;
+    const auto ctrl = Qt::ControlModifier;
+    const auto shift = Qt::ShiftModifier;
+    // What the hint gives with no row checked: the opening row of the default board.
+    const std::vector<int> hint = Colours(SuggestGuess(window.state().settings, {}), 6);
     const Step steps[] = {
         {"1 places colour 1", Qt::Key_1, none, {1, 0, 0, 0, 0, 0}, 2, 2},
         {"keypad 3", Qt::Key_3, keypad, {1, 3, 0, 0, 0, 0}, 3, 3},
@@ -443,6 +453,22 @@ TEST_F(UGlowny, KeysPlayTheRowBeingFilled) {
         {"Backspace takes it back", Qt::Key_Backspace, none, {1, 0, 0, 0, 0, 0}, 6, 6},
         {"keypad 5 on the last field", Qt::Key_5, keypad, {1, 0, 0, 0, 0, 5}, 6, 6},
         {"End keeps it highlighted", Qt::Key_End, none, {1, 0, 0, 0, 0, 5}, 6, 6},
+        {"Ctrl+Z takes back the keypad 5", Qt::Key_Z, ctrl, {1, 0, 0, 0, 0, 0}, 6, 6},
+        {"Ctrl+Z takes back the Backspace", Qt::Key_Z, ctrl, {1, 0, 0, 0, 0, 6}, 6, 6},
+        {"Ctrl+Y puts the Backspace back", Qt::Key_Y, ctrl, {1, 0, 0, 0, 0, 0}, 6, 6},
+        {"Ctrl+Shift+Z puts the 5 back", Qt::Key_Z, ctrl | shift, {1, 0, 0, 0, 0, 5}, 6, 6},
+        {"Ctrl+Y with nothing to redo", Qt::Key_Y, ctrl, {1, 0, 0, 0, 0, 5}, 6, 6},
+        {"plain Z is no undo", Qt::Key_Z, none, {1, 0, 0, 0, 0, 5}, 6, 6},
+        {"Ctrl+Alt+Z is no undo", Qt::Key_Z, ctrl | Qt::AltModifier, {1, 0, 0, 0, 0, 5}, 6, 6},
+        {"R before the first check", Qt::Key_R, none, {1, 0, 0, 0, 0, 5}, 6, 6},
+        {"H fills the row with the hint", Qt::Key_H, none, hint, 6, 6},
+        {"Ctrl+Z takes the hint back whole", Qt::Key_Z, ctrl, {1, 0, 0, 0, 0, 5}, 6, 6},
+        {"Home", Qt::Key_Home, none, {1, 0, 0, 0, 0, 5}, 1, 1},
+        {"2 after the undo", Qt::Key_2, none, {2, 0, 0, 0, 0, 5}, 2, 2},
+        {"a new change left no hint to redo", Qt::Key_Y, ctrl, {2, 0, 0, 0, 0, 5}, 2, 2},
+        {"Ctrl+Z", Qt::Key_Z, ctrl, {1, 0, 0, 0, 0, 5}, 1, 1},
+        {"Ctrl+Z again reaches the keypad 5 put back", Qt::Key_Z, ctrl, {1, 0, 0, 0, 0, 0}, 6, 6},
+        {"Ctrl+Y", Qt::Key_Y, ctrl, {1, 0, 0, 0, 0, 5}, 1, 1},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -533,6 +559,75 @@ TEST_F(UGlowny, KeysPlayTheRowBeingFilled) {
     press(Qt::Key_Return);
     EXPECT_EQ(rowColours(2), hidden);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(UGlowny, RRepeatsIShowsWhatIsPossibleDSwitchesTheSound) {
+    // Without a game R and I do nothing.
+    {
+        ModalWatcher watcher(300);
+        watcher.on("FWarning",
+                   [](QWidget* box) { QTest::keyClick(box->windowHandle(), Qt::Key_Return); });
+        press(Qt::Key_I);
+        press(Qt::Key_R);
+        EXPECT_TRUE(watcher.seen().empty());
+    }
+    press(Qt::Key_F2);
+    const std::vector<int> hidden = hiddenColours();
+    const std::vector<int> guess(hidden.rbegin(), hidden.rend());
+    for (const int colour : guess) {
+        press(static_cast<Qt::Key>(Qt::Key_0 + colour));
+    }
+    press(Qt::Key_Return);
+    ASSERT_EQ(window.state().currentRow, 2);
+
+    press(Qt::Key_R);
+    EXPECT_EQ(rowColours(2), guess);
+    EXPECT_EQ(window.state().currentField, 6);
+    expectRowOnBoard(2, guess, 6);
+    press(Qt::Key_Z, Qt::ControlModifier);  // one step
+    EXPECT_EQ(rowColours(2), (std::vector<int>{0, 0, 0, 0, 0, 0}));
+    press(Qt::Key_Y, Qt::ControlModifier);
+
+    // I: the count, then why the repeated row cannot be the hidden one.
+    QString text;
+    ModalWatcher watcher(3000);
+    watcher.on("FWarning", [&](QWidget* box) {
+        text = ModalWatcher::messageText(box);
+        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+    });
+    press(Qt::Key_I);
+    EXPECT_TRUE(watcher.allAnswered());
+    EXPECT_EQ(text, QString::fromStdString(WhatIsPossibleText(window.state())));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Pasuj"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("wobec rzędu 1 dałby 6 czarnych i 0 białych")))
+        << text.toStdString();
+
+    // D: silent at once, and the next run starts silent; D again brings the sound back.
+    const std::string soundFile = home / ".config/Tervik/Zgadulator/Dzwiek.ini";
+    press(Qt::Key_D);
+    EXPECT_EQ(ReadTestFile(soundFile), "0\r\n");
+    const std::size_t heard = sound.played.size();
+    press(Qt::Key_F2);
+    EXPECT_EQ(sound.played.size(), heard);
+    {
+        RecordingSound nextSound;
+        TFGlowny next{{nextSound,
+                       {home / ".config", home / "Documents", home / ".local/state"},
+                       [] { return 1u; },
+                       [](int) {},
+                       [] {}}};
+        next.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+        QTest::keyClick(next.windowHandle(), Qt::Key_F2);
+        EXPECT_TRUE(next.gameInProgress());
+        EXPECT_TRUE(nextSound.played.empty());
+    }
+    press(Qt::Key_D, Qt::ControlModifier);  // not D
+    EXPECT_EQ(ReadTestFile(soundFile), "0\r\n");
+    press(Qt::Key_D);
+    EXPECT_EQ(ReadTestFile(soundFile), "1\r\n");
+    press(Qt::Key_F2);
+    EXPECT_EQ(sound.played.size(), heard + 1);
 }
 
 TEST_F(UGlowny, HiddenCodeDisplayNeedsExactlyCtrlAltShiftK) {
@@ -893,7 +988,7 @@ TEST_F(UGlownyNumbersOnPegs, TheChoiceOutlivesARestartAndADamagedFileMeansOff) {
 // ---- with the menus, the settings file and the file dialogs ----
 
 const QString SaveWithoutGame = QString::fromUtf8(SaveWithoutGameText);
-const QString Abandon = QString::fromUtf8(AbandonForFileText);
+const QString Abandon = QString::fromUtf8(AbandonGameText);
 const QString LoadFailed = QString::fromUtf8(LoadFailedText);
 const QString SaveFailed = QString::fromUtf8(SaveFailedText);
 
@@ -1657,6 +1752,212 @@ TEST_F(UGlownyMenus, SavingOverAFileAsksFirst) {
         EXPECT_EQ(bytes->rfind("<Plansza>", 0) == 0, c.replaced);
     }
     EXPECT_TRUE(messages.empty());
+}
+
+// ---- the unfinished game ----
+
+// The window with the end screens too; the autosave lives in the test's own home.
+class UGlownyAutosave : public UGlownyMenus {
+protected:
+    TFGratulacje gratulacje;
+    TFKondolencje kondolencje;
+    std::string autosave() const { return home / ".local/state/Tervik/Zgadulator/Przerwana.txv"; }
+
+    using Rows = std::vector<std::vector<int>>;
+    // The colours of every row of the running game, as a board file keeps them.
+    Rows liveRows() { return Colours(window.state().plansza); }
+    // Waits for the writer, which works off the user-interface thread, until the autosave holds
+    // these rows, or is gone when there are none.
+    bool autosaveHolds(const std::optional<Rows>& rows) {
+        return QTest::qWaitFor(
+            [&] {
+                const std::optional<GameState> game = BoardFileGame(autosave());
+                return rows ? game && Colours(game->plansza) == *rows : !FileExists(autosave());
+            },
+            5000);
+    }
+    void checkRow() { click("LSprawdzBut", {20, 10}); }
+};
+
+TEST_F(UGlownyAutosave, WrittenForTheRowsAndOnCloseButNeverWithoutAGame) {
+    start();
+    playRow({1});
+    checkRow();
+    press(Qt::Key_Delete);
+    EXPECT_FALSE(FileExists(autosave())) << "no game runs";
+
+    press(Qt::Key_F2);
+    EXPECT_TRUE(autosaveHolds(liveRows())) << "a new game writes its own";
+    playRow({1, 2, 3, 4, 5, 6});
+    checkRow();
+    ASSERT_EQ(window.state().rowCount(), 2);
+    EXPECT_TRUE(autosaveHolds(liveRows())) << "the checked row";
+    playRow({6, 5});
+    EXPECT_TRUE(autosaveHolds(liveRows())) << "the row being filled, within the interval";
+    press(Qt::Key_Backspace);
+    EXPECT_TRUE(autosaveHolds(liveRows())) << "a field emptied";
+
+    // The close request writes what an interval may still be waiting for, and waits for it.
+    playRow({4});
+    window.windowHandle()->close();
+    EXPECT_EQ(terminated, 1);
+    const std::optional<GameState> kept = BoardFileGame(autosave());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(Colours(kept->plansza), liveRows());
+    EXPECT_EQ(Colours({kept->hiddenRow}), Colours({window.state().hiddenRow}));
+}
+
+// Every way a game ends or is given up, answered as a player would. A game that replaces it
+// writes its own autosave; Nie to the close question keeps the game and its autosave.
+TEST_F(UGlownyAutosave, GoesWhenTheGameEndsOrIsGivenUp) {
+    start();
+    GameState other;
+    other.settings = {4, 4, true};
+    other.hiddenRow = MakeRow({4, 4, 1, 2});
+    other.plansza = {MakeRow({1, 2, 3, 4}), MakeRow({3})};
+    ASSERT_TRUE(SaveGame(documents() + "/inna.txv", other));
+
+    // GoneAtTheEndScreen: gone already while the win or loss screen shows.
+    enum After { GoneAtTheEndScreen, Gone, Replaced, Kept };
+    struct Case {
+        const char* name;
+        std::function<void()> action;
+        After after;
+    };
+    bool goneBeforeTheScreenClosed = false;
+    const auto closeScreen = [&](QWidget* screen) {
+        goneBeforeTheScreenClosed = autosaveHolds(std::nullopt);
+        QTest::mouseClick(screen->findChild<QWidget*>("LClose"), Qt::LeftButton, {}, {8, 8});
+    };
+    const Case cases[] = {
+        {"won",
+         [&] {
+             ModalWatcher watcher(3000);
+             watcher.on("FGratulacje", closeScreen);
+             std::vector<int> hidden;
+             for (int f = 1; f <= 6; ++f) {
+                 hidden.push_back(window.state().hiddenRow[f].colour);
+             }
+             playRow(hidden);
+             checkRow();
+             expectDone(watcher);
+         },
+         GoneAtTheEndScreen},
+        {"lost",
+         [&] {
+             ModalWatcher watcher(3000);
+             watcher.on("FKondolencje", closeScreen);
+             while (window.state().inProgress) {
+                 playRow({1, 1, 1, 1, 1, 1});  // never right: the hidden row has no repeats
+                 checkRow();
+             }
+             expectDone(watcher);
+         },
+         GoneAtTheEndScreen},
+        {"F2", [&] { press(Qt::Key_F2); }, Replaced},
+        {"accepted settings",
+         [&] {
+             ModalWatcher watcher;
+             watcher.on("FUstawienia", [](QWidget* dialog) {
+                 dialog->findChild<QComboBox*>("CIloscPol")->setCurrentIndex(1);  // 5 fields
+                 QTest::mouseClick(dialog->findChild<QWidget*>("LWprowadz"), Qt::LeftButton, {},
+                                   {5, 5});
+             });
+             watcher.on("FWarning", answer(Qt::Key_T));
+             click("LMenuUstawienia");
+             expectDone(watcher);
+         },
+         Replaced},
+        {"a continued board file",
+         [&] {
+             ModalWatcher watcher;
+             watcher.on("DlOpen", typeFileName("inna.txv")).on("FWarning", answer(Qt::Key_T));
+             menuItem(GameMenu, "LKontynuacja");
+             expectDone(watcher);
+         },
+         Replaced},
+        {"Nie to the close question",
+         [&] {
+             ModalWatcher watcher;
+             watcher.on("FWarning", answer(Qt::Key_N));
+             click("LClose");
+             expectDone(watcher);
+         },
+         Kept},
+        {"Tak to the close question",
+         [&] {
+             ModalWatcher watcher;
+             watcher.on("FWarning", answer(Qt::Key_T));
+             click("LClose");
+             expectDone(watcher);
+         },
+         Gone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A running game of the default board with one checked row, already in the autosave.
+        window.state().settings = {6, 6, false};
+        press(Qt::Key_F2);
+        playRow({1, 1, 2, 2, 3, 3});
+        checkRow();
+        const Rows before = liveRows();
+        ASSERT_TRUE(autosaveHolds(before));
+        goneBeforeTheScreenClosed = false;
+
+        c.action();
+        switch (c.after) {
+            case GoneAtTheEndScreen:
+                EXPECT_TRUE(goneBeforeTheScreenClosed);
+                break;
+            case Gone:
+                EXPECT_TRUE(autosaveHolds(std::nullopt));
+                break;
+            case Replaced:
+                ASSERT_TRUE(window.state().inProgress);
+                EXPECT_NE(liveRows(), before);
+                EXPECT_TRUE(autosaveHolds(liveRows()));
+                break;
+            case Kept:
+                ASSERT_TRUE(window.state().inProgress);
+                EXPECT_TRUE(autosaveHolds(before));
+                break;
+        }
+    }
+}
+
+TEST_F(UGlownyAutosave, TheNextStartRestoresTheBoardPixelForPixel) {
+    start();
+    playSomeRows();  // row 1 checked, 6 5 in row 2, the cursor back on field 1
+    const QImage playedBoard = board().copy();
+    const GameState played = window.state();
+    window.windowHandle()->close();
+    sound.played.clear();
+
+    TFGlowny restarted{{sound, folders, [] { return 0u; }, [](int) {}, [] {}}};
+    restarted.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&restarted));
+    restarted.restoreUnfinishedGame();
+    // Row 2 is the row being filled: its pegs and its cursor, its scoring side bare as in play.
+    EXPECT_TRUE(restarted.findChild<SkinControl*>("ImKolory")->picture() == playedBoard);
+    ExpectContinuedFrom(restarted.state(), played);
+    for (const char* panel : {"PKolory", "PKulki", "PButtony"}) {
+        EXPECT_FALSE(restarted.findChild<QWidget*>(panel)->isHidden()) << panel;
+    }
+    EXPECT_TRUE(sound.played.empty()) << "restored silently";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(UGlownyAutosave, ADamagedAutosaveIsSetAsideWithoutANotice) {
+    const std::string damaged = "<Plansza>\r\n\t<Pz>6</Pz>\r\n";
+    std::filesystem::create_directories(std::filesystem::path(autosave()).parent_path());
+    WriteTestFile(autosave(), damaged);
+    start();
+    window.restoreUnfinishedGame();
+    EXPECT_FALSE(window.state().inProgress);
+    EXPECT_TRUE(panelsHidden());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(FileExists(autosave()));
+    EXPECT_EQ(ReadTestFile(autosave() + ".uszkodzony"), damaged);
 }
 
 }  // namespace

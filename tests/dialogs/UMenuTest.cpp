@@ -44,9 +44,15 @@ public:
     void activateHost() override { ++activations; }
     int activations = 0;
     bool optionApplies(Option option) const override {
-        return option != Option::Hint || inProgress;
+        return option == Option::NumbersMode || option == Option::Sound || inProgress;
     }
-    void runOption(Option option) override { record(option == Option::Hint ? "Hint" : "Numbers"); }
+    void runOption(Option option) override {
+        static const char* const names[] = {"Hint",      "WhatIsPossible", "Undo",
+                                            "RepeatRow", "Numbers",        "Sound"};
+        record(names[static_cast<int>(option)]);
+    }
+    bool soundOn() const override { return sound; }
+    bool sound = true;
 
 private:
     void record(std::string call) {
@@ -306,7 +312,7 @@ TEST_F(UMenu, TheKeyboardSelectsAndRunsItems) {
     const Run runs[] = {
         {GameMenu, 0, "NewGame"},    {GameMenu, 1, "Continue"}, {GameMenu, 2, "Save"},
         {GameMenu, 3, "Close"},      {HelpMenu, 0, "Help"},     {HelpMenu, 1, "HomePage"},
-        {OptionsMenu, 1, "Numbers"},
+        {OptionsMenu, 4, "Numbers"},
     };
     for (const Run& run : runs) {
         SCOPED_TRACE(run.call);
@@ -367,7 +373,11 @@ TEST_F(UMenu, OptionsShowTheirKeysAndDimWithoutAGame) {
     };
     const Case cases[] = {
         {"LOpcjaPodpowiedz", "Podpowiedź", "H", true},
+        {"LOpcjaPasuje", "Co jeszcze pasuje", "I", true},
+        {"LOpcjaCofnij", "Cofnij", "Ctrl+Z", true},
+        {"LOpcjaPowtorz", "Powtórz poprzedni rząd", "R", true},
         {"LOpcjaLiczby", "Liczby na kulkach", "L", false},
+        {"LOpcjaDzwiek", "Dźwięk: włączony", "D", false},
     };
     for (const bool inProgress : {false, true}) {
         host.inProgress = inProgress;
@@ -396,6 +406,10 @@ TEST_F(UMenu, OptionsShowTheirKeysAndDimWithoutAGame) {
             menu::OpenDropDown(OptionsMenu);
         }
     }
+    // The sound item says how sound is set now.
+    host.sound = false;
+    menu::OpenDropDown(OptionsMenu);
+    EXPECT_EQ(label("LOpcjaDzwiek")->text(), QString::fromUtf8("Dźwięk: wyłączony"));
 }
 
 TEST_F(UMenu, CloseDropDownHidesOnlyWhatIsOpen) {
