@@ -37,6 +37,7 @@ void PreferX11OnWayland() {
 
 int RunProgram(int& argc, char** argv, const std::function<void(TFGlowny&)>& atStart) {
     PreferX11OnWayland();
+    QuietAudioLibraries();
     QApplication application(argc, argv);
     SetUpApplication(ApplicationTitle);
     InstallBoardAccessibility();

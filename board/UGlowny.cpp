@@ -37,6 +37,7 @@
 #include "persistence/UIni.h"
 #include "persistence/UZapis.h"
 #include "platform/qt/FileNames.h"
+#include "platform/qt/Resources.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/Sound.h"
 
@@ -224,6 +225,7 @@ TFGlowny::TFGlowny(Services services)
     windowFont.setPixelSize(11);
     setFont(windowFont);
 
+    m_pictureScale = PictureScaleFor(devicePixelRatioF());
     ImTlo = new SkinControl(this, "ImTlo", ImTloRect);
     LoadJpegIntoImage("glowny", *ImTlo);
     LListwa = new SkinControl(this, "LListwa", LListwaRect);
@@ -308,6 +310,11 @@ void TFGlowny::showEvent(QShowEvent* event) {
     // Once per run: restoring the window from the task bar does not start over.
     if (!m_shownOnce) {
         m_shownOnce = true;
+        // Qt 6.4 tells a widget of no change of device pixel ratio: the window's screen does.
+        if (QWindow* window = windowHandle()) {
+            connect(window, &QWindow::screenChanged, this, &TFGlowny::screenRatioChanged);
+        }
+        screenRatioChanged();
         FormShow();
     }
 }
@@ -318,7 +325,7 @@ void TFGlowny::FormShow() {
     InitSettings(m_state.settings, m_services.folders);
     m_numbersMode = LoadNumbersMode(m_services.folders);
     m_soundOn = LoadSoundOn(m_services.folders);
-    m_pegStrip = grafika::LoadPegStrip(m_numbersMode);
+    m_pegStrip = grafika::LoadPegStrip(m_numbersMode, m_pictureScale);
     HidePlayPanels();
     m_state.inProgress = false;
     LPodpowiedz->hide();
@@ -726,12 +733,11 @@ void TFGlowny::LSprawdzButClick() {
         m_lastCheckingClick.elapsed() < QApplication::doubleClickInterval()) {
         return;
     }
-    m_lastCheckingClick.start();
     const int rows = m_state.rowCount();
     const bool running = m_state.inProgress;
     checkRowCommand();
-    if (m_state.rowCount() == rows && m_state.inProgress == running) {
-        m_lastCheckingClick.invalidate();  // refused: nothing was checked
+    if (m_state.rowCount() != rows || m_state.inProgress != running) {
+        m_lastCheckingClick.start();  // a row was checked: a click right after it is a slip
     }
 }
 
@@ -919,9 +925,10 @@ void TFGlowny::toggleNumbersMode() {
 }
 
 void TFGlowny::applyNumbersMode() {
-    m_pegStrip = grafika::LoadPegStrip(m_numbersMode);
+    m_pegStrip = grafika::LoadPegStrip(m_numbersMode, m_pictureScale);
     if (!ImKulki->picture().isNull()) {
-        ImKulki->setPicture(grafika::LoadPaletteImage(m_state.settings.colourCount, m_numbersMode));
+        ImKulki->setPicture(
+            grafika::LoadPaletteImage(m_state.settings.colourCount, m_numbersMode, m_pictureScale));
     }
     if (!ImKolory->picture().isNull()) {
         // The board keeps no scene: every peg it shows stands in the game's rows (an emptied
@@ -946,10 +953,41 @@ void TFGlowny::boardChanged(const QRect& area) {
     AnnounceBoardChanges(*ImKolory);
 }
 
+void TFGlowny::drawOnBoard(BoardOperation operation) {
+    boardChanged(operation(ImKolory->picture(), m_pegStrip));
+    m_boardDrawing.push_back(std::move(operation));
+}
+
+void TFGlowny::screenRatioChanged() {
+    const int scale = PictureScaleFor(devicePixelRatioF());
+    if (scale == m_pictureScale) {
+        return;
+    }
+    m_pictureScale = scale;
+    if (!m_pegStrip.isNull()) {
+        m_pegStrip = grafika::LoadPegStrip(m_numbersMode, scale);
+    }
+    if (!ImKulki->picture().isNull()) {
+        ImKulki->setPicture(
+            grafika::LoadPaletteImage(m_state.settings.colourCount, m_numbersMode, scale));
+    }
+    if (!ImKolory->picture().isNull()) {
+        // The board keeps no scene; the operations since its picture was loaded draw it again.
+        QImage board = grafika::LoadBoardImage(m_boardFieldCount, scale);
+        for (const BoardOperation& operation : m_boardDrawing) {
+            operation(board, m_pegStrip);
+        }
+        ImKolory->setPicture(std::move(board));
+    }
+    update();
+}
+
 void TFGlowny::LoadGameImages() {
     QImage board;
     QImage palette;
-    grafika::LoadGameImages(m_state.settings, board, palette, m_numbersMode);
+    grafika::LoadGameImages(m_state.settings, board, palette, m_numbersMode, m_pictureScale);
+    m_boardFieldCount = m_state.settings.fieldCount;
+    m_boardDrawing.clear();
     m_hiddenRowRevealed = false;
     // Every game that starts, is continued or is restored loads its pictures first: the steps
     // of the row before go with the old board.
@@ -958,36 +996,52 @@ void TFGlowny::LoadGameImages() {
     ImKulki->setPicture(std::move(palette));
 }
 
+// Each operation binds its arguments as they are now: drawn again, it paints the same thing.
 void TFGlowny::DrawEmptyFields(int row, BoardSide side) {
-    boardChanged(
-        grafika::DrawEmptyFields(ImKolory->picture(), m_state.settings.fieldCount, row, side));
+    drawOnBoard(
+        [fieldCount = m_state.settings.fieldCount, row, side](QImage& board, const QImage&) {
+            return grafika::DrawEmptyFields(board, fieldCount, row, side);
+        });
 }
 
 void TFGlowny::DrawField(int field, int row) {
-    boardChanged(grafika::DrawField(ImKolory->picture(), m_state.settings.fieldCount, field, row));
+    drawOnBoard(
+        [fieldCount = m_state.settings.fieldCount, field, row](QImage& board, const QImage&) {
+            return grafika::DrawField(board, fieldCount, field, row);
+        });
 }
 
 void TFGlowny::DrawCursorField(int field, int row) {
-    boardChanged(
-        grafika::DrawCursorField(ImKolory->picture(), m_state.settings.fieldCount, field, row));
+    drawOnBoard(
+        [fieldCount = m_state.settings.fieldCount, field, row](QImage& board, const QImage&) {
+            return grafika::DrawCursorField(board, fieldCount, field, row);
+        });
 }
 
 void TFGlowny::DrawPeg(int colour, int field, int row) {
-    boardChanged(grafika::DrawPeg(ImKolory->picture(), m_pegStrip, m_state.settings.fieldCount,
-                                  colour, field, row));
+    drawOnBoard([fieldCount = m_state.settings.fieldCount, colour, field, row](
+                    QImage& board, const QImage& pegStrip) {
+        return grafika::DrawPeg(board, pegStrip, fieldCount, colour, field, row);
+    });
 }
 
 void TFGlowny::DrawRowPegs(int row) {
-    boardChanged(grafika::DrawRowPegs(ImKolory->picture(), m_pegStrip, m_state, row));
+    drawOnBoard([state = m_state, row](QImage& board, const QImage& pegStrip) {
+        return grafika::DrawRowPegs(board, pegStrip, state, row);
+    });
 }
 
 void TFGlowny::DrawMarkers(int row, int exact, int colourOnly) {
-    boardChanged(grafika::DrawMarkers(ImKolory->picture(), m_pegStrip, row, exact, colourOnly));
+    drawOnBoard([row, exact, colourOnly](QImage& board, const QImage& pegStrip) {
+        return grafika::DrawMarkers(board, pegStrip, row, exact, colourOnly);
+    });
 }
 
 void TFGlowny::RevealHiddenRow() {
     m_hiddenRowRevealed = true;
-    boardChanged(grafika::RevealHiddenRow(ImKolory->picture(), m_pegStrip, m_state));
+    drawOnBoard([state = m_state](QImage& board, const QImage& pegStrip) {
+        return grafika::RevealHiddenRow(board, pegStrip, state);
+    });
 }
 
 void TFGlowny::ShowMessageBox(MessageKind kind, MessageIcon icon, std::string_view text) {

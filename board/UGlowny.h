@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 #include "core/GameEffects.h"
 #include "core/GameState.h"
@@ -197,10 +198,22 @@ private:
                                  bool save);
     void terminate();
     void boardChanged(const QRect& area);
+    // A drawing operation of the board painter, with its arguments bound.
+    using BoardOperation = std::function<QRect(QImage& board, const QImage& pegStrip)>;
+    // Draws on the board and keeps the operation, so the board can be drawn again at another
+    // scale.
+    void drawOnBoard(BoardOperation operation);
+    // After a move to a screen of another device pixel ratio: the peg strip, the palette and
+    // the board at the scale for it, the board drawn again by the operations kept since its
+    // picture was loaded. The named pictures (skin, check button) follow by themselves.
+    void screenRatioChanged();
     // Runs a change to the row being filled (or a check of it) as one step of its history, and
-    // lets the autosave follow it.
+    // lets the autosave follow it. Two clicks on SPRAWDŹ with a change between them are two
+    // checks, not a double-click, however quickly they come (a screen reader fills a row in no
+    // time).
     template <typename Change>
     void changeRow(Change change) {
+        m_lastCheckingClick.invalidate();
         ChangeRow(m_state, m_rowHistory, change);
         rowChanged();
     }
@@ -226,6 +239,9 @@ private:
     GameState m_state;
     RandomSource m_random;
     QImage m_pegStrip;
+    int m_pictureScale = 1;                      // PictureScaleFor the window's screen
+    int m_boardFieldCount = 0;                   // of the board picture loaded last
+    std::vector<BoardOperation> m_boardDrawing;  // since the board picture was loaded
     TitleStripDrag m_drag{*this};
     bool m_codeDisplayArmed = false;  // Ctrl+Alt+Shift+K was pressed
     bool m_numbersMode = false;

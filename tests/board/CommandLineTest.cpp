@@ -119,6 +119,92 @@ TEST_P(CommandLineParse, PrintsReturnsOrContinues) {
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLineParse, ::testing::ValuesIn(ParseCases),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
+// Under a Polish locale our texts and Qt's own parts of the help and the errors are Polish; the
+// options keep their names. Otherwise the English above.
+TEST(CommandLinePolish, HelpAndErrorsSpeakPolish) {
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        int exitCode;
+        std::vector<const char*> outputHas;
+    };
+    const Case cases[] = {
+        {"help",
+         {QStringLiteral("--help")},
+         0,
+         {"Użycie: glowolamacz [opcje] [plik]", "gra planszowa", "Opcje:", "--version",
+          "Pokaż tę pomoc i zakończ.", "Plik planszy (.txv)"}},
+        {"an unknown option",
+         {QStringLiteral("--pelny-ekran")},
+         2,
+         {"glowolamacz: Nieznana opcja", "pelny-ekran", "Użycie: glowolamacz"}},
+        {"two files",
+         {QStringLiteral("a.txv"), QStringLiteral("b.txv")},
+         2,
+         {"glowolamacz: Można kontynuować tylko jeden plik planszy.", "Użycie:"}},
+        {"version", {QStringLiteral("-v")}, 0, {"Glowolamacz 2.0\n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandLine command = ParseCommandLine(
+            QStringList{QStringLiteral("glowolamacz")} + c.arguments, QStringLiteral("2.0"), true);
+        EXPECT_EQ(command.exitCode, c.exitCode);
+        for (const char* part : c.outputHas) {
+            EXPECT_TRUE(command.output.contains(QString::fromUtf8(part)))
+                << part << " missing from:\n"
+                << command.output.toStdString();
+        }
+        EXPECT_FALSE(command.output.contains(QStringLiteral("Usage"))) << "English left in it";
+    }
+}
+
+TEST(CommandLinePolish, TheLocaleVariablesDecideInTheirOrder) {
+    struct Case {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        bool polish;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "pl_PL.UTF-8", true},
+        {nullptr, nullptr, "en_GB.UTF-8", false},
+        {nullptr, nullptr, nullptr, false},
+        {"C", nullptr, "pl_PL.UTF-8", false},      // LC_ALL first
+        {"", "pl_PL", "en_US", true},              // an empty one does not count
+        {nullptr, "en_US.UTF-8", "pl_PL", false},  // LC_MESSAGES before LANG
+        {"pl", nullptr, nullptr, true},
+        {nullptr, nullptr, "plt_XX", true},  // "starting with pl"
+        {nullptr, nullptr, "C.UTF-8", false},
+    };
+    for (const Case& c : cases) {
+        const bool polish = PolishMessages([&c](const char* name) -> const char* {
+            const std::string_view n(name);
+            return n == "LC_ALL"        ? c.lcAll
+                   : n == "LC_MESSAGES" ? c.lcMessages
+                   : n == "LANG"        ? c.lang
+                                        : nullptr;
+        });
+        EXPECT_EQ(polish, c.polish)
+            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
+            << (c.lang ? c.lang : "-");
+    }
+    EXPECT_EQ(NoDisplayText(QStringLiteral("DISPLAY"), true),
+              QStringLiteral("glowolamacz: nie można otworzyć okna — brak działającego ekranu "
+                             "graficznego (DISPLAY).\n"));
+    EXPECT_EQ(NoDisplayText(QStringLiteral("WAYLAND_DISPLAY"), false),
+              QStringLiteral("glowolamacz: cannot open a window — no working graphical display "
+                             "(WAYLAND_DISPLAY).\n"));
+}
+
+TEST(CommandLineQtOptions, PlatformAndDisplayAreKeptForTheDisplayCheck) {
+    const CommandLine command = ParseCommandLine(
+        {QStringLiteral("glowolamacz"), QStringLiteral("-platform"), QStringLiteral("offscreen"),
+         QStringLiteral("-display"), QStringLiteral(":3")},
+        QStringLiteral("2.0"));
+    EXPECT_EQ(command.platform, QStringLiteral("offscreen"));
+    EXPECT_EQ(command.display, QStringLiteral(":3"));
+}
+
 class SilentSound : public SoundPlayer {
 public:
     void play(std::string_view) override {}

@@ -30,7 +30,8 @@ expect_peg() {
 no_message_box() { ! shown_message_box >/dev/null; }
 
 start_game "$work/moja gra.txv"
-[ "$WIDTH" = 743 ] && [ "$HEIGHT" = 588 ] || fail "main window is ${WIDTH}x${HEIGHT}"
+[ "$WIDTH" = $((S * 743)) ] && [ "$HEIGHT" = $((S * 588)) ] ||
+    fail "main window is ${WIDTH}x${HEIGHT} at $S pixels a unit"
 for f in 1 2 3 4 5 6; do expect_peg "$f" 1 "$f"; done
 expect_peg 1 2 6
 expect_peg 2 2 5

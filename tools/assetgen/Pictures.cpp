@@ -106,7 +106,7 @@ QImage MakeMainSkin(int scale) {
     p.save();
     p.setPen(QPen(QColor(110, 140, 214, 120), 1.0));
     p.setBrush(QColor(6, 14, 38, 150));
-    p.drawRoundedRect(QRectF(101.5, 330.5, 540, 182), 10, 10);
+    p.drawRoundedRect(QRectF(101.5, 329.5, 540, 195), 10, 10);
     p.restore();
     const QFont rulesFont = Font(FontKind::Sans, 13);
     // Each marker on a white field, as the board shows it.
@@ -114,34 +114,36 @@ QImage MakeMainSkin(int scale) {
         p.save();
         p.setPen(QPen(scheme::FieldFrame, 1.0));
         p.setBrush(Qt::white);
-        p.drawRoundedRect(QRectF(x - 9.5, 337.5, 19, 19), 3, 3);
+        p.drawRoundedRect(QRectF(x - 9.5, 334.5, 19, 19), 3, 3);
         p.restore();
     }
-    DrawBall(p, QPointF(124, 347), MarkerRadius, ExactMarker);
-    DrawText(p, QRectF(136, 336, 230, 22), Qt::AlignLeft | Qt::AlignVCenter,
+    DrawBall(p, QPointF(124, 344), MarkerRadius, ExactMarker);
+    DrawText(p, QRectF(136, 333, 230, 22), Qt::AlignLeft | Qt::AlignVCenter,
              QString::fromUtf8("dobry kolor na dobrym miejscu"), rulesFont, scheme::Text, true);
-    DrawBall(p, QPointF(384, 347), MarkerRadius, ColourMarker);
-    DrawText(p, QRectF(396, 336, 240, 22), Qt::AlignLeft | Qt::AlignVCenter,
+    DrawBall(p, QPointF(384, 344), MarkerRadius, ColourMarker);
+    DrawText(p, QRectF(396, 333, 240, 22), Qt::AlignLeft | Qt::AlignVCenter,
              QString::fromUtf8("dobry kolor na złym miejscu"), rulesFont, scheme::Text, true);
-    DrawText(p, QRectF(116, 358, 510, 22), Qt::AlignLeft | Qt::AlignVCenter,
+    DrawText(p, QRectF(116, 354, 510, 20), Qt::AlignLeft | Qt::AlignVCenter,
              QString::fromUtf8("Znaczniki nie idą w kolejności pól: mówią tylko, ile trafień."),
              FittedFont(
                  FontKind::Sans, 13,
                  QString::fromUtf8("Znaczniki nie idą w kolejności pól: mówią tylko, ile trafień."),
                  510),
              scheme::TextDim, true);
-    PaintHairline(p, QRect(116, 384, 510, 1), QColor(110, 140, 214, 90));
+    PaintHairline(p, QRect(116, 376, 510, 1), QColor(110, 140, 214, 90));
     const struct {
         const char* key;
         const char* text;
         bool accent;
-    } columns[2][5] = {
+    } columns[2][7] = {
         {
             {"F2", "nowa gra", true},
             {"F1", "pomoc", false},
             {"USTAWIENIA", "pola i kolory", false},
             {"H", "podpowiedź", false},
+            {"I", "co jeszcze pasuje", false},
             {"L", "liczby na kulkach", false},
+            {"D", "dźwięk", false},
         },
         {
             {"1–8", "kolory", true},
@@ -149,26 +151,28 @@ QImage MakeMainSkin(int scale) {
             {"← → Home End", "kursor", false},
             {"Delete", "wyczyść pole", false},
             {"Backspace", "cofnij kolor", false},
+            {"R", "powtórz rząd", false},
+            {"Ctrl+Z, Ctrl+Y", "cofnij, ponów", false},
         },
     };
     const double keyLeft[2] = {111, 371};
     constexpr double KeyWidth = 104;
     constexpr double TextWidth = 132;
-    const QFont hintFont = Font(FontKind::Sans, 13);
+    const QFont hintFont = Font(FontKind::Sans, 12);
     for (int c = 0; c < 2; ++c) {
-        double y = 390;
+        double y = 378;
         for (const auto& h : columns[c]) {
             const QString key = QString::fromUtf8(h.key);
             const QString text = QString::fromUtf8(h.text);
             const QColor colour = h.accent ? scheme::Yellow : scheme::Text;
-            DrawText(p, QRectF(keyLeft[c], y, KeyWidth, 23), Qt::AlignRight | Qt::AlignVCenter, key,
-                     FittedFont(FontKind::SansBold, 13, key, KeyWidth), colour, true);
-            DrawText(p, QRectF(keyLeft[c] + KeyWidth + 4, y, 16, 23), Qt::AlignCenter,
+            DrawText(p, QRectF(keyLeft[c], y, KeyWidth, 20), Qt::AlignRight | Qt::AlignVCenter, key,
+                     FittedFont(FontKind::SansBold, 12, key, KeyWidth), colour, true);
+            DrawText(p, QRectF(keyLeft[c] + KeyWidth + 4, y, 16, 20), Qt::AlignCenter,
                      QString::fromUtf8("—"), hintFont, scheme::TextDim);
-            DrawText(p, QRectF(keyLeft[c] + KeyWidth + 24, y, TextWidth, 23),
+            DrawText(p, QRectF(keyLeft[c] + KeyWidth + 24, y, TextWidth, 20),
                      Qt::AlignLeft | Qt::AlignVCenter, text,
-                     FittedFont(FontKind::Sans, 13, text, TextWidth), colour, true);
-            y += 23.5;
+                     FittedFont(FontKind::Sans, 12, text, TextWidth), colour, true);
+            y += 20.5;
         }
     }
 
