@@ -30,10 +30,12 @@
 #include "dialogs/UGratulacje.h"
 #include "dialogs/UKondolencje.h"
 #include "dialogs/UMenu.h"
+#include "dialogs/UStatystyka.h"
 #include "dialogs/UUstawienia.h"
 #include "dialogs/UWarning.h"
 #include "persistence/NumbersMode.h"
 #include "persistence/SoundMode.h"
+#include "persistence/StatisticsFile.h"
 #include "persistence/UIni.h"
 #include "persistence/UZapis.h"
 #include "platform/qt/FileNames.h"
@@ -58,6 +60,7 @@ enum class KeyAction {
     ToggleCodeDisplay,
     Hint,
     ToggleNumbersMode,
+    ShowStatistics,
     PlaceColour,  // the digit is the colour; digits beyond the colours in play do nothing
     CursorLeft,
     CursorRight,
@@ -173,6 +176,8 @@ constexpr KeyBinding MainWindowKeys[] = {
     {Qt::Key_H, Plain, KeyWhen::OnTheBoard, KeyAction::Hint},
     // L ("liczby"): the numbers on the pegs.
     {Qt::Key_L, NoModifiers, KeyWhen::Always, KeyAction::ToggleNumbersMode},
+    // S: the statistics window, with or without a game.
+    {Qt::Key_S, Plain, KeyWhen::OnTheBoard, KeyAction::ShowStatistics},
     {{Qt::Key_1, Qt::Key_8}, ShiftAtMost, KeyWhen::GamePlay, KeyAction::PlaceColour},
     {Qt::Key_Left, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CursorLeft},
     {Qt::Key_Right, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CursorRight},
@@ -199,10 +204,10 @@ constexpr KeyBinding MainWindowKeys[] = {
     {Qt::Key_Y, Ctrl, KeyWhen::GamePlay, KeyAction::Redo},
     {Qt::Key_Z, CtrlShift, KeyWhen::GamePlay, KeyAction::Redo},
     // R ("repeat"): the last checked row again; I ("informacja"): what is still possible;
-    // D ("dźwięk"): sound on or off.
-    {Qt::Key_R, Plain, KeyWhen::GamePlay, KeyAction::RepeatRow},
-    {Qt::Key_I, Plain, KeyWhen::GamePlay, KeyAction::WhatIsPossible},
-    {Qt::Key_D, Plain, KeyWhen::OnTheBoard, KeyAction::ToggleSound},
+    // D ("dźwięk"): sound on or off. Shift (or Caps Lock) changes none of them.
+    {Qt::Key_R, ShiftAtMost, KeyWhen::GamePlay, KeyAction::RepeatRow},
+    {Qt::Key_I, ShiftAtMost, KeyWhen::GamePlay, KeyAction::WhatIsPossible},
+    {Qt::Key_D, ShiftAtMost, KeyWhen::OnTheBoard, KeyAction::ToggleSound},
 };
 
 bool Fits(const KeyBinding& binding, const QKeyEvent& event) {
@@ -326,6 +331,12 @@ void TFGlowny::FormShow() {
     m_numbersMode = LoadNumbersMode(m_services.folders);
     m_soundOn = LoadSoundOn(m_services.folders);
     m_pegStrip = grafika::LoadPegStrip(m_numbersMode, m_pictureScale);
+    m_statisticsFile = StatisticsFilePath(m_services.folders);
+    if (!m_statisticsFile.empty()) {
+        m_statistics = LoadStatistics(m_statisticsFile);
+    }
+    // A game the file saw running is kept until the start decides: restored from the autosave
+    // it goes on, replaced by a board file it is abandoned, gone it counts as nothing.
     HidePlayPanels();
     m_state.inProgress = false;
     LPodpowiedz->hide();
@@ -418,6 +429,7 @@ bool TFGlowny::optionApplies(Option option) const {
         case Option::RepeatRow:
             return m_state.inProgress;
         case Option::NumbersMode:
+        case Option::Statistics:
         case Option::Sound:
             return true;
     }
@@ -440,6 +452,9 @@ void TFGlowny::runOption(Option option) {
             break;
         case Option::NumbersMode:
             toggleNumbersMode();
+            break;
+        case Option::Statistics:
+            StatisticsCommand();
             break;
         case Option::Sound:
             toggleSoundCommand();
@@ -567,7 +582,13 @@ bool TFGlowny::continueGameFromFile(const QString& file) {
 }
 
 void TFGlowny::restoreUnfinishedGame() {
-    if (m_state.inProgress || m_autosave.restore(m_state) != AutosaveRestore::Restored) {
+    if (m_state.inProgress) {
+        return;
+    }
+    if (m_autosave.restore(m_state) != AutosaveRestore::Restored) {
+        // The game the statistics saw running last time is gone without an end (no autosave,
+        // or one set aside): it counts as nothing.
+        countGame(m_statistics.ForgetRunningGame());
         return;
     }
     // Exactly as a continued board file: checked rows with their markers, the row being filled
@@ -589,24 +610,32 @@ void TFGlowny::saveUnfinishedGame() {
 // ---- the life of a game ----
 
 void TFGlowny::gameStarted() {
-    // The new game's own autosave replaces whatever the file held.
+    // The new game's own autosave replaces whatever the file held. The statistics note it as
+    // running (a game the last run left in the autosave and this one replaced counts as
+    // abandoned).
     m_autosave.save(m_state);
+    countGame(m_statistics.GameStarted(m_state.settings));
 }
 
 void TFGlowny::gameRestored() {
-    // Nothing for the autosave to do: the file already holds this very game.
+    // Nothing for the autosave to do: the file already holds this very game. For the
+    // statistics it is the game they saw start, not a new one.
+    countGame(m_statistics.GameRestored(m_state.settings));
 }
 
-void TFGlowny::gameEnded(GameOutcome) {
+void TFGlowny::gameEnded(GameOutcome outcome) {
     m_autosaveTimer->stop();
     m_autosavePending = false;
     m_autosave.discard();
+    countGame(outcome == GameWon ? m_statistics.GameWon(m_state.currentRow)
+                                 : m_statistics.GameLost());
 }
 
 void TFGlowny::gameAbandoned() {
     m_autosaveTimer->stop();
     m_autosavePending = false;
     m_autosave.discard();
+    countGame(m_statistics.GameAbandoned());
 }
 
 void TFGlowny::rowChanged() {
@@ -641,6 +670,28 @@ void TFGlowny::checkRowCommand() {
     changeRow([this] { CheckRow(m_state, *this); });
     if (m_state.inProgress && m_state.rowCount() != rows) {
         rowChecked();
+    }
+}
+
+void TFGlowny::StatisticsCommand() {
+    menu::CloseDropDown();
+    statystyka::ShowStatisticsScreen(this, m_statistics, m_state.settings,
+                                     [this] { countGame(true); });
+}
+
+void TFGlowny::hint() {
+    const int filledBefore = m_state.rowCount();
+    changeRow([this] { FillSuggestedRow(m_state, *this); });
+    // Only a hint that filled a row of a running game marks it.
+    if (m_state.inProgress && filledBefore > 0) {
+        countGame(m_statistics.HintUsed());
+    }
+}
+
+void TFGlowny::countGame(bool changed) {
+    // A file that cannot be written costs only the record; play goes on.
+    if (changed && !m_statisticsFile.empty()) {
+        StoreStatistics(m_statisticsFile, m_statistics);
     }
 }
 
@@ -801,7 +852,10 @@ void TFGlowny::runKeyAction(KeyAction action, const QKeyEvent& event) {
             }
             break;
         case KeyAction::Hint:
-            changeRow([this] { FillSuggestedRow(m_state, *this); });
+            hint();
+            break;
+        case KeyAction::ShowStatistics:
+            StatisticsCommand();
             break;
         case KeyAction::ToggleNumbersMode:
             toggleNumbersMode();

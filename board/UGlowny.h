@@ -8,11 +8,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/GameEffects.h"
 #include "core/GameState.h"
 #include "core/RowHistory.h"
+#include "core/Statistics.h"
 #include "core/UProcedury.h"
 #include "dialogs/SkinControls.h"
 #include "dialogs/UMenu.h"
@@ -108,6 +110,10 @@ public:
     void runOption(Option option) override;
     // USTAWIENIA: the settings dialog; accepted settings are stored and start a new game.
     void SettingsCommand();
+    // S: the statistics of the setting in force, with or without a running game.
+    void StatisticsCommand();
+    // What is counted about play so far (the statistics window shows it).
+    const PlayStatistics& statistics() const { return m_statistics; }
     // Ctrl+Z / Ctrl+Y: take back the last change to the row being filled, or put it back.
     void undoCommand();
     void redoCommand();
@@ -169,6 +175,10 @@ private:
     bool keyApplies(KeyWhen when) const;
     // Keys that play a game act through the core operation their mouse counterpart uses.
     void runKeyAction(KeyAction action, const QKeyEvent& event);
+    // H: the hint fills the current row; a running game is marked as hinted.
+    void hint();
+    // Stores the statistics when `changed` (a statistics call said so).
+    void countGame(bool changed);
     // Switches the numbers on the pegs, stores the choice and repaints at once.
     void toggleNumbersMode();
     // Puts the peg strip and palette of the mode in force on the screen, and paints every peg
@@ -245,6 +255,8 @@ private:
     TitleStripDrag m_drag{*this};
     bool m_codeDisplayArmed = false;  // Ctrl+Alt+Shift+K was pressed
     bool m_numbersMode = false;
+    PlayStatistics m_statistics;
+    std::string m_statisticsFile;  // empty: the statistics are counted but not kept
     bool m_soundOn = true;
     RowHistory m_rowHistory;           // of the row being filled
     bool m_hiddenRowRevealed = false;  // the board shows the hidden row of a lost game

@@ -87,6 +87,7 @@ constexpr OptionRow OptionRows[] = {
     {"LOpcjaCofnij", "Cofnij", "Ctrl+Z", MenuHost::Option::Undo},
     {"LOpcjaPowtorz", "Powtórz poprzedni rząd", "R", MenuHost::Option::RepeatRow},
     {"LOpcjaLiczby", "Liczby na kulkach", "L", MenuHost::Option::NumbersMode},
+    {"LOpcjaStatystyka", "Statystyka", "S", MenuHost::Option::Statistics},
     {"LOpcjaDzwiek", "Dźwięk", "D", MenuHost::Option::Sound},
 };
 // The sound item says which way it is set.

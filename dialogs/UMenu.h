@@ -42,7 +42,7 @@ public:
     virtual void activateHost() = 0;
 
     // The commands of the options menu (OPCJE), each also on a key of the main window.
-    enum class Option { Hint, WhatIsPossible, Undo, RepeatRow, NumbersMode, Sound };
+    enum class Option { Hint, WhatIsPossible, Undo, RepeatRow, NumbersMode, Statistics, Sound };
     // Whether `option` can act now (most need a running game); a dimmed item does nothing.
     virtual bool optionApplies(Option option) const = 0;
     virtual void runOption(Option option) = 0;

@@ -44,11 +44,12 @@ public:
     void activateHost() override { ++activations; }
     int activations = 0;
     bool optionApplies(Option option) const override {
-        return option == Option::NumbersMode || option == Option::Sound || inProgress;
+        return option == Option::NumbersMode || option == Option::Statistics ||
+               option == Option::Sound || inProgress;
     }
     void runOption(Option option) override {
-        static const char* const names[] = {"Hint",      "WhatIsPossible", "Undo",
-                                            "RepeatRow", "Numbers",        "Sound"};
+        static const char* const names[] = {"Hint",    "WhatIsPossible", "Undo", "RepeatRow",
+                                            "Numbers", "Statistics",     "Sound"};
         record(names[static_cast<int>(option)]);
     }
     bool soundOn() const override { return sound; }
@@ -377,6 +378,7 @@ TEST_F(UMenu, OptionsShowTheirKeysAndDimWithoutAGame) {
         {"LOpcjaCofnij", "Cofnij", "Ctrl+Z", true},
         {"LOpcjaPowtorz", "Powtórz poprzedni rząd", "R", true},
         {"LOpcjaLiczby", "Liczby na kulkach", "L", false},
+        {"LOpcjaStatystyka", "Statystyka", "S", false},
         {"LOpcjaDzwiek", "Dźwięk: włączony", "D", false},
     };
     for (const bool inProgress : {false, true}) {

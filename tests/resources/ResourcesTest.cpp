@@ -135,7 +135,7 @@ const Size Catalogue[] = {
     {"USTAWIENIA", 404, 228},  {"GRATULACJE", 404, 228},  {"KONDOLENCJE", 404, 228},
     {"ABOUT", 404, 228},       {"KULKI4L", 281, 47},      {"KULKI5L", 281, 47},
     {"KULKI6L", 281, 47},      {"KULKI7L", 281, 47},      {"KULKI8L", 281, 47},
-    {"KULKI28L", 280, 28},
+    {"KULKI28L", 280, 28},     {"STATYSTYKA", 404, 330},
 };
 
 TEST(EmbeddedPictures, EachIsBaselineJfifAtItsExactSize) {

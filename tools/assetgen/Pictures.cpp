@@ -7,8 +7,10 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/BoardGeometry.h"
 #include "tools/assetgen/Art.h"
@@ -131,11 +133,12 @@ QImage MakeMainSkin(int scale) {
                  510),
              scheme::TextDim, true);
     PaintHairline(p, QRect(116, 376, 510, 1), QColor(110, 140, 214, 90));
-    const struct {
+    struct KeyHint {
         const char* key;
         const char* text;
         bool accent;
-    } columns[2][7] = {
+    };
+    const std::vector<KeyHint> columns[2] = {
         {
             {"F2", "nowa gra", true},
             {"F1", "pomoc", false},
@@ -144,6 +147,7 @@ QImage MakeMainSkin(int scale) {
             {"I", "co jeszcze pasuje", false},
             {"L", "liczby na kulkach", false},
             {"D", "dźwięk", false},
+            {"S", "statystyka", false},
         },
         {
             {"1–8", "kolory", true},
@@ -155,13 +159,20 @@ QImage MakeMainSkin(int scale) {
             {"Ctrl+Z, Ctrl+Y", "cofnij, ponów", false},
         },
     };
+    // The lines share the plate below the rules at their natural pitch, closing up when there
+    // are more than fit; both columns at the same pitch so their lines stay level.
+    const std::size_t lines = std::max(columns[0].size(), columns[1].size());
+    constexpr double KeysTop = 378;
+    constexpr double KeysHeight = 144;
+    const double pitch = std::min(20.5, KeysHeight / static_cast<double>(lines));
+    const double firstTop = KeysTop;
     const double keyLeft[2] = {111, 371};
     constexpr double KeyWidth = 104;
     constexpr double TextWidth = 132;
     const QFont hintFont = Font(FontKind::Sans, 12);
     for (int c = 0; c < 2; ++c) {
-        double y = 378;
-        for (const auto& h : columns[c]) {
+        double y = firstTop;
+        for (const KeyHint& h : columns[c]) {
             const QString key = QString::fromUtf8(h.key);
             const QString text = QString::fromUtf8(h.text);
             const QColor colour = h.accent ? scheme::Yellow : scheme::Text;
@@ -172,7 +183,7 @@ QImage MakeMainSkin(int scale) {
             DrawText(p, QRectF(keyLeft[c] + KeyWidth + 24, y, TextWidth, 20),
                      Qt::AlignLeft | Qt::AlignVCenter, text,
                      FittedFont(FontKind::Sans, 12, text, TextWidth), colour, true);
-            y += 20.5;
+            y += pitch;
         }
     }
 
@@ -447,7 +458,7 @@ QImage MakeBoxButton(const QString& caption, bool selected, const QImage& box) {
 // --- drop-down panels -----------------------------------------------------------------------
 
 // A drop-down's panel: dark blue with a thin light frame. GRA and POMOC are 133 x 115; OPCJE,
-// with its keys beside the captions, is 190 x 143.
+// seven commands with their keys beside the captions, is 190 x 143.
 QImage MakeMenuPanel(int scale, QSize size = QSize(133, 115)) {
     const int w = size.width();
     const int h = size.height();
@@ -465,12 +476,14 @@ QImage MakeMenuPanel(int scale, QSize size = QSize(133, 115)) {
 
 // --- dialogs and screens --------------------------------------------------------------------
 
-// The common look of the 404 x 228 windows: abstract background, border and a title strip.
-QImage MakeDialogBase(const QString& title, std::uint32_t seed, bool closeGlyph, int scale) {
-    QImage img = Blank(404, 228, scheme::Deep, scale);
+// The common look of the 404 pixels wide windows (228 high but for the statistics): abstract
+// background, border and a title strip.
+QImage MakeDialogBase(const QString& title, std::uint32_t seed, bool closeGlyph, int scale,
+                      int height = 228) {
+    QImage img = Blank(404, height, scheme::Deep, scale);
     QPainter p(&img);
     Smooth(p);
-    PaintAbstractBackground(p, QRectF(0, 0, 404, 228), seed, 7);
+    PaintAbstractBackground(p, QRectF(0, 0, 404, height), seed, 7);
     PaintTitleStrip(p, QRectF(8, 8, 388, 28), QString(), 0, 0);
     PaintMiniEmblem(p, QPointF(25, 22), 9);
     DrawText(p, QRectF(41, 8, 300, 28), Qt::AlignLeft | Qt::AlignVCenter, title,
@@ -681,6 +694,53 @@ QImage MakeAbout(int scale) {
     return img;
 }
 
+// The statistics window: the labels, the two panels, the chart's axis with the row numbers
+// and the WYZERUJ button. The window writes the numbers, the bars and the setting over it at
+// the same places (dialogs/UStatystyka).
+QImage MakeStatistics(int scale) {
+    QImage img = MakeDialogBase("STATYSTYKA", 71, true, scale, 330);
+    QPainter p(&img);
+    Smooth(p);
+    PaintFramedPanel(p, QRect(12, 64, 380, 84), 200);
+    PaintFramedPanel(p, QRect(12, 154, 380, 134), 200);
+
+    const QFont label = Font(FontKind::Sans, 12);
+    const char* left[] = {"Rozegrane:", "Wygrane:", "Przegrane:", "Porzucone:"};
+    const char* right[] = {"Z podpowiedzią:", "Seria:", "Najlepsza seria:"};
+    for (int i = 0; i < 4; ++i) {
+        DrawText(p, QRectF(22, 70 + 19 * i, 84, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                 QString::fromUtf8(left[i]), label, scheme::TextDim, true);
+    }
+    for (int i = 0; i < 3; ++i) {
+        DrawText(p, QRectF(196, 70 + 19 * i, 100, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                 QString::fromUtf8(right[i]), label, scheme::TextDim, true);
+    }
+
+    DrawText(p, QRectF(22, 157, 360, 16), Qt::AlignLeft | Qt::AlignVCenter,
+             QString::fromUtf8("Wygrane według wiersza, w którym padła odpowiedź"),
+             Font(FontKind::Sans, 11), scheme::TextDim, true);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(scheme::Frame);
+    p.drawLine(22, 266, 381, 266);
+    p.restore();
+    const QFont rowFont = Font(FontKind::Sans, 10.5);
+    for (int row = 1; row <= MaxAttemptRows; ++row) {
+        DrawText(p, QRectF(28 + 29 * (row - 1), 268, 29, 15), Qt::AlignCenter, QString::number(row),
+                 rowFont, scheme::TextDim);
+    }
+
+    DrawText(p, QRectF(16, 292, 270, 15), Qt::AlignLeft | Qt::AlignVCenter,
+             QString::fromUtf8("Wszystkie ustawienia razem:"), Font(FontKind::Sans, 11),
+             scheme::TextDim, true);
+    const QRectF button(296, 296, 96, 24);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 90));
+    p.drawRoundedRect(button.translated(1.5, 2), 5, 5);
+    PaintYellowButton(p, button, "WYZERUJ", 12, false, false);
+    return img;
+}
+
 }  // namespace
 
 std::vector<Picture> MakePictures(int scale) {
@@ -721,6 +781,7 @@ std::vector<Picture> MakePictures(int scale) {
     out.push_back({"GRATULACJE", MakeEndScreen(true, scale)});
     out.push_back({"KONDOLENCJE", MakeEndScreen(false, scale)});
     out.push_back({"ABOUT", MakeAbout(scale)});
+    out.push_back({"STATYSTYKA", MakeStatistics(scale)});
     // The numbers mode: the same balls with their colour numbers.
     for (int k = 4; k <= 8; ++k) {
         out.push_back({QString("KULKI%1L").arg(k), MakePalette(k, skin, true)});
