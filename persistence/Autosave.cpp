@@ -28,8 +28,7 @@ std::string StoredPart(const GameState& state) {
 }  // namespace
 
 Autosave::Autosave(const UserFolders& folders)
-    : m_folder(PlayFolderPath(folders)),
-      m_path(PlayFilePath(folders, std::string(AutosaveFileName))) {
+    : m_path(PlayFilePath(folders, std::string(AutosaveFileName))) {
     if (!m_path.empty()) {
         m_file = std::make_unique<BackgroundFile>(m_path);
     }
@@ -70,8 +69,6 @@ void Autosave::save(const GameState& state) {
         if (bytes.empty()) {
             return;  // a game that could not be continued from the file: keep the last good one
         }
-        // Every time (one stat when it is there): the folder may have been removed meanwhile.
-        CreateDirectoryPath(m_folder);
         m_file->write(std::move(bytes));
         m_handedOver = std::move(stored);
     } catch (const std::exception&) {

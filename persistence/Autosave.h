@@ -57,7 +57,6 @@ public:
     bool flush();
 
 private:
-    std::string m_folder;
     std::string m_path;
     std::unique_ptr<BackgroundFile> m_file;
     std::optional<std::string> m_handedOver;  // the rows of the newest save, until a discard

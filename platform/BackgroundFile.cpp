@@ -87,7 +87,14 @@ bool BackgroundFile::carryOut(const std::string& path, const Request& request) {
     if (request.remove) {
         return unlink(path.c_str()) == 0 || errno == ENOENT;
     }
-    return WriteFileAtomically(path, request.bytes);
+    if (WriteFileAtomically(path, request.bytes)) {
+        return true;
+    }
+    // The folder may be missing (never made, or removed meanwhile): made here, off the caller's
+    // thread, where waiting for the disk costs nothing.
+    const std::size_t slash = path.find_last_of('/');
+    return slash != std::string::npos && slash > 0 && CreateDirectoryPath(path.substr(0, slash)) &&
+           WriteFileAtomically(path, request.bytes);
 }
 
 void BackgroundFile::run(std::shared_ptr<Shared> shared) {

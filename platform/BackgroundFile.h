@@ -24,7 +24,8 @@ public:
 
     const std::string& path() const { return m_path; }
 
-    // The file is to hold `bytes`. Returns at once.
+    // The file is to hold `bytes`; a missing folder (and its missing parents) is made, readable
+    // by the owner only. Returns at once.
     void write(std::string bytes);
     // The file is to be gone. Returns at once.
     void remove();

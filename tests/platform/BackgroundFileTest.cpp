@@ -3,6 +3,7 @@
 #include "platform/BackgroundFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <optional>
@@ -44,12 +45,25 @@ TEST(BackgroundFile, TheNewestRequestDecidesWhatTheFileHolds) {
     }
 }
 
-TEST(BackgroundFile, FlushReportsAFailedWriteAndTheEndFinishesTheLastRequest) {
+TEST(BackgroundFile, MakesAMissingFolderAndReportsAFailedWrite) {
     TempFolder folder;
-    BackgroundFile nowhere(folder / "no such folder/plik.txv");
+    BackgroundFile deep(folder / "state/Tervik/plik.txv");
+    deep.write("a");
+    EXPECT_TRUE(deep.flush());
+    EXPECT_EQ(ReadTestFile(folder / "state/Tervik/plik.txv"), "a");
+    struct stat info {};
+    ASSERT_EQ(stat((folder / "state/Tervik").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0077, 0u) << "the folders it makes are the owner's only";
+
+    WriteTestFile(folder / "a file", "");
+    BackgroundFile nowhere(folder / "a file/plik.txv");
     nowhere.write("a");
     EXPECT_FALSE(nowhere.flush());
     EXPECT_TRUE(BackgroundFile(folder / "untouched.txv").flush()) << "nothing was asked";
+}
+
+TEST(BackgroundFile, TheEndFinishesTheLastRequest) {
+    TempFolder folder;
 
     // No flush: the end of the object still leaves the file as the last request says.
     auto file = std::make_unique<BackgroundFile>(folder / "plik.txv");

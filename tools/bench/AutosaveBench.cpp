@@ -6,7 +6,7 @@
 //    temporary file, fsync'd and renamed over the autosave (what the writer thread does, plus
 //    the building of the bytes);
 //  - what a click pays on the user-interface thread: Autosave::save, which builds the bytes
-//    and hands them to the writer thread.
+//    and hands them to the writer thread (beside the building alone, for the machine's noise).
 // Usage: autosave_bench [runs] [folder]   (default 500 runs in a temporary folder; give a
 // folder on the disk that holds the state folder to measure that disk)
 #include <algorithm>
@@ -79,6 +79,20 @@ int main(int argc, char** argv) {
     }
     std::remove(path.c_str());
     Report("state to file on disk (fsync, rename)", whole);
+
+    // The same work without any thread or disk, to tell the machine's own noise (other
+    // programs taking the processor) from the cost of handing over.
+    std::vector<double> building;
+    for (int run = 0; run < runs; ++run) {
+        const GameState game = BiggestGame(run);
+        const Clock::time_point start = Clock::now();
+        const std::string bytes = EncryptedGameBytes(game, LocalTimeOfDayText());
+        building.push_back(Since(start));
+        if (bytes.empty()) {
+            return 1;
+        }
+    }
+    Report("building the bytes alone", building);
 
     std::vector<double> handOver;
     {
