@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Glowolamacz developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds and runs every test: style and layer checks, the fuzzers,
-# then the whole suite twice, in the dev build and under AddressSanitizer + UBSan.
+# Installs what is missing, builds and runs every test: style and layer checks, the fuzzers, the
+# plain layers' tests built for Windows and run under wine, then the whole suite twice, in the
+# dev build and under AddressSanitizer + UBSan.
 # With --package it also builds the Debian package and checks it (a few minutes more).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -26,6 +27,11 @@ tools/spdx-headers.sh --check
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 tools/fuzz/run.sh 20
+
+# The plain layers built for 64-bit Windows and their tests run under wine.
+cmake --preset mingw >/dev/null
+cmake --build --preset mingw
+ctest --preset mingw
 
 cmake --preset dev >/dev/null
 cmake --build --preset dev

@@ -3,9 +3,9 @@
 #include "persistence/NumbersMode.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "persistence/UIni.h"
@@ -22,11 +22,7 @@ protected:
     std::string m_file = m_folder + "/Liczby.ini";
     UserFolders m_folders{m_config, m_root.path()};
 
-    void makeFolders() {
-        ASSERT_EQ(mkdir(m_config.c_str(), 0700), 0);
-        ASSERT_EQ(mkdir((m_config + "/Tervik").c_str(), 0700), 0);
-        ASSERT_EQ(mkdir(m_folder.c_str(), 0700), 0);
-    }
+    void makeFolders() { ASSERT_TRUE(std::filesystem::create_directories(m_folder)); }
 };
 
 TEST_F(NumbersMode, OnlyAOneMeansOn) {
@@ -59,7 +55,7 @@ TEST_F(NumbersMode, OnlyAOneMeansOn) {
     }
     // Something that cannot be read as a file is off, too.
     std::remove(m_file.c_str());
-    ASSERT_EQ(mkdir(m_file.c_str(), 0700), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(m_file));
     EXPECT_FALSE(LoadNumbersMode(m_folders));
 }
 

@@ -3,10 +3,13 @@
 #include "persistence/UIni.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cstdio>
+#include <filesystem>
 
 #include <optional>
 #include <string>
@@ -15,7 +18,9 @@
 #include "persistence/UKodowanie.h"
 #include "platform/Files.h"
 #include "tests/support/TempFolder.h"
+#ifndef _WIN32
 #include "tests/support/Unprivileged.h"
+#endif
 
 namespace {
 
@@ -56,12 +61,11 @@ protected:
     UserFolders m_folders{m_config, m_home + "/Documents"};
 
     void SetUp() override {
-        ASSERT_EQ(mkdir(m_home.c_str(), 0700), 0);
-        ASSERT_EQ(mkdir(m_config.c_str(), 0700), 0);
+        ASSERT_TRUE(std::filesystem::create_directory(m_home));
+        ASSERT_TRUE(std::filesystem::create_directory(m_config));
     }
     void writeSettingsFile(std::string_view bytes) {
-        mkdir((m_config + "/Tervik").c_str(), 0700);
-        mkdir((m_config + "/Tervik/Zgadulator").c_str(), 0700);
+        std::filesystem::create_directories(m_config + "/Tervik/Zgadulator");
         WriteTestFile(m_file, bytes);
     }
     std::string defaultFile() const { return EncryptedLines({"Zgadulator", "6", "6", "False"}); }
@@ -87,9 +91,11 @@ TEST_F(UIni, MissingConfigFolderIsCreatedToo) {
     InitSettings(settings, {m_root / "fresh/.config", m_home});
     EXPECT_EQ(ReadTestFile(m_root / "fresh/.config/Tervik/Zgadulator/Zgadulator.ini"),
               defaultFile());
+#ifndef _WIN32  // Windows folders take the access rights of their parent
     struct stat info = {};
     ASSERT_EQ(stat((m_root / "fresh/.config").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
+#endif
 }
 
 TEST_F(UIni, ReadingFileContents) {
@@ -207,11 +213,13 @@ TEST_F(UIni, UnreadableFileKeepsTheSettingsInForceAndIsLeftAlone) {
         EXPECT_EQ(ReadTestFile(m_file), c.file) << c.name;
     }
 
+#ifndef _WIN32  // no named pipes in the file system on Windows
     std::remove(m_file.c_str());
     ASSERT_EQ(mkfifo(m_file.c_str(), 0600), 0);
     GameSettings settings{5, 8, true};
     InitSettings(settings, m_folders);  // must not block on the pipe
     EXPECT_EQ(settings, (GameSettings{5, 8, true}));
+#endif
 }
 
 // What InitSettings decides on: values taken, a file to replace, or a file to leave alone.
@@ -262,15 +270,24 @@ TEST_F(UIni, AFolderInPlaceOfTheFileIsNotReplaced) {
 }
 
 TEST_F(UIni, ExistingTervikFolderIsLeftAlone) {
+#ifdef _WIN32
+    ASSERT_TRUE(std::filesystem::create_directory(m_config + "/Tervik"));
+#else
     ASSERT_EQ(mkdir((m_config + "/Tervik").c_str(), 0750), 0);
+#endif
     WriteTestFile(m_config + "/Tervik/Other.ini", "other program");
     GameSettings settings;
     InitSettings(settings, m_folders);
     EXPECT_EQ(ReadTestFile(m_config + "/Tervik/Other.ini"), "other program");
+    EXPECT_EQ(ReadTestFile(m_file), defaultFile());
+#ifndef _WIN32
     struct stat info = {};
     ASSERT_EQ(stat((m_config + "/Tervik").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0750u);
+#endif
 }
+
+#ifndef _WIN32  // POSIX permissions and symbolic links (Files has the Windows read-only case)
 
 // Settings kept in another folder behind a link (as managed dotfiles are) stay there, private.
 TEST_F(UIni, ALinkedPrivateFileIsWrittenInPlaceAndStaysPrivate) {
@@ -323,6 +340,7 @@ TEST_F(UIni, AReadOnlyFileIsLeftAlone) {
     EXPECT_FALSE(SaveSettings({4, 4, false}));
     EXPECT_EQ(ReadTestFile(m_file), original);
 }
+#endif
 
 TEST(UIniText, FailureChangesNothing) {
     const std::string texts[] = {

@@ -3,8 +3,9 @@
 #include "platform/UserFolders.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,12 +15,16 @@
 namespace {
 
 // An environment of its own for each test (HOME inside a temporary folder, XDG_CONFIG_HOME
-// unset); the process environment is never touched.
+// unset; on Windows USERPROFILE there, APPDATA unset); the process environment is never touched.
 class UserFoldersLookup : public ::testing::Test {
 protected:
     TempFolder m_root;
     std::string m_home = m_root / "home";
+#ifdef _WIN32
+    std::map<std::string, std::string> m_variables{{ "USERPROFILE", m_home }};
+#else
     std::map<std::string, std::string> m_variables{{"HOME", m_home}};
+#endif
 
     Environment environment() const {
         return [this](const char* name) -> const char* {
@@ -35,9 +40,65 @@ protected:
         }
     }
 
-    void SetUp() override { ASSERT_EQ(mkdir(m_home.c_str(), 0700), 0); }
-    void makeFolder(const std::string& path) { ASSERT_EQ(mkdir(path.c_str(), 0700), 0); }
+    void SetUp() override {
+        makeFolder(m_home);
+    }
+    void makeFolder(const std::string& path) {
+        ASSERT_TRUE(std::filesystem::create_directory(path)) << path;
+    }
 };
+
+#ifdef _WIN32
+TEST_F(UserFoldersLookup, AppDataIsTheRoamingFolderOfTheProfile) {
+    std::string backslashed = m_home;
+    std::replace(backslashed.begin(), backslashed.end(), '/', '\\');
+    struct Case {
+        const char* name;
+        std::optional<std::string> appData;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"unset", std::nullopt, m_home + "/AppData/Roaming"},
+        {"empty", "", m_home + "/AppData/Roaming"},
+        {"relative is ignored", "Roaming", m_home + "/AppData/Roaming"},
+        {"backslashes become slashes", "D:\\Dane\\Roaming\\", "D:/Dane/Roaming"},
+        {"network folder", "\\\\serwer\\profile", "//serwer/profile"},
+        {"a drive's root keeps its slash", "E:\\", "E:/"},
+    };
+    for (const Case& c : cases) {
+        set("APPDATA", c.appData);
+        EXPECT_EQ(AppDataFolder(environment()), c.expected) << c.name;
+    }
+    set("APPDATA", std::nullopt);
+    set("USERPROFILE", backslashed + "\\");
+    EXPECT_EQ(AppDataFolder(environment()), m_home + "/AppData/Roaming")
+        << "profile as Windows writes it";
+    set("USERPROFILE", std::nullopt);
+    set("HOMEDRIVE", "F:");
+    set("HOMEPATH", "\\Users\\Ola");
+    EXPECT_EQ(AppDataFolder(environment()), "F:/Users/Ola/AppData/Roaming") << "no USERPROFILE";
+}
+
+TEST_F(UserFoldersLookup, DocumentsOfTheProfileOrTheProfile) {
+    EXPECT_EQ(DocumentsFolder(environment()), m_home) << "no Documents folder";
+    makeFolder(m_home + "/Documents");
+    EXPECT_EQ(DocumentsFolder(environment()), m_home + "/Documents");
+    const UserFolders both = FindUserFolders(environment());
+    EXPECT_EQ(both.appData, m_home + "/AppData/Roaming");
+    EXPECT_EQ(both.documents, m_home + "/Documents");
+}
+
+// The real environment comes through in UTF-8, also beyond the ANSI code page.
+TEST(UserFoldersProcessEnvironment, ValuesAreUtf8) {
+    const std::string value = "C:/Users/\xC5\x81ucja \xD0\x96";  // Łucja Ж
+    ScopedEnv variable("GLOW_TEST_FOLDER", std::nullopt);
+    EXPECT_EQ(ProcessEnvironment("GLOW_TEST_FOLDER"), nullptr);
+    ASSERT_EQ(_wputenv_s(L"GLOW_TEST_FOLDER", L"C:/Users/\u0141ucja \u0416"), 0);
+    const char* read = ProcessEnvironment("GLOW_TEST_FOLDER");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(std::string(read), value);
+}
+#else
 
 TEST_F(UserFoldersLookup, AppDataFollowsXdgConfigHome) {
     struct Case {
@@ -107,5 +168,7 @@ TEST_F(UserFoldersLookup, UserDirsAreReadFromTheDefaultConfigFolder) {
     WriteTestFile(m_home + "/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n");
     EXPECT_EQ(DocumentsFolder(environment()), m_home + "/Dokumenty");
 }
+
+#endif
 
 }  // namespace

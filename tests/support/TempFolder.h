@@ -3,10 +3,13 @@
 #pragma once
 // Test helpers: a temporary folder removed with its contents, an environment variable set for
 // one scope, and a file-size limit that cuts writes short (as a full disk would, also for root).
+// Paths are UTF-8 with '/' separators, on Windows too.
 
+#ifndef _WIN32
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +22,23 @@
 class TempFolder {
 public:
     TempFolder() {
+#ifdef _WIN32
+        // No mkdtemp: a name of its own, made exclusively like mkdtemp does.
+        static unsigned counter = 0;
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        const auto stamp = std::filesystem::file_time_type::clock::now().time_since_epoch().count();
+        for (int attempt = 0; attempt < 100 && m_path.empty(); ++attempt) {
+            const std::filesystem::path candidate =
+                base / ("glow-test-" + std::to_string(stamp) + "-" + std::to_string(counter++));
+            if (std::filesystem::create_directory(candidate)) {
+                const std::u8string utf8 = candidate.generic_u8string();
+                m_path.assign(utf8.begin(), utf8.end());
+            }
+        }
+        if (m_path.empty()) {
+            throw std::runtime_error("cannot create a temporary folder");
+        }
+#else
         const char* tmp = std::getenv("TMPDIR");
         std::string pattern =
             std::string(tmp != nullptr && tmp[0] == '/' ? tmp : "/tmp") + "/glow-test-XXXXXX";
@@ -26,6 +46,7 @@ public:
             throw std::runtime_error("cannot create a temporary folder");
         }
         m_path = pattern;
+#endif
     }
     ~TempFolder() {
         std::error_code ignored;
@@ -34,8 +55,12 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    const std::string& path() const { return m_path; }
-    std::string operator/(std::string_view name) const { return m_path + "/" + std::string(name); }
+    const std::string& path() const {
+        return m_path;
+    }
+    std::string operator/(std::string_view name) const {
+        return m_path + "/" + std::string(name);
+    }
 
 private:
     std::string m_path;
@@ -56,11 +81,15 @@ public:
 
 private:
     void apply(const std::optional<std::string>& value) {
+#ifdef _WIN32
+        _putenv_s(m_name.c_str(), value ? value->c_str() : "");  // "" removes it
+#else
         if (value) {
             setenv(m_name.c_str(), value->c_str(), 1);
         } else {
             unsetenv(m_name.c_str());
         }
+#endif
     }
     std::string m_name;
     std::optional<std::string> m_old;
@@ -90,6 +119,7 @@ inline std::size_t EntriesIn(const std::string& folder) {
     return count;
 }
 
+#ifndef _WIN32
 // While it lives, writes beyond `bytes` fail with EFBIG instead of raising SIGXFSZ.
 class ScopedFileSizeLimit {
 public:
@@ -115,3 +145,4 @@ private:
     struct sigaction m_oldAction = {};
     rlimit m_oldLimit{};
 };
+#endif
