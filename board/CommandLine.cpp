@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "board/UGlowny.h"
+#include "platform/qt/FileNames.h"
 
 namespace {
 
@@ -43,6 +44,14 @@ QString HelpOf(const QCommandLineParser& parser) {
 }
 
 }  // namespace
+
+QStringList ArgumentsOf(int argc, const char* const* argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << FileNameFromBytes(argv[i]);
+    }
+    return arguments;
+}
 
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& version) {
     QCommandLineParser parser;

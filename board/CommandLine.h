@@ -17,9 +17,14 @@ struct CommandLine {
     int exitCode = 0;
     QString output;
     bool toStderr = false;
-    // The board file to continue once the main window is up; empty for the bare start.
+    // The board file to continue once the main window is up (FileNameBytes gives its bytes);
+    // empty for the bare start.
     QString boardFile;
 };
+
+// The program's arguments as the system gave them; a file name that is not valid UTF-8 keeps
+// every byte (see FileNameFromBytes).
+QStringList ArgumentsOf(int argc, const char* const* argv);
 
 // `arguments` as the program received them, the program's own path first. Help and version
 // go to standard output with exit code 0; an unknown option, a value given to an option or more

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "board/BoardAccessible.h"
 #include "board/UGlowny.h"
 #include "dialogs/UAbout.h"
 #include "dialogs/UGratulacje.h"
@@ -17,6 +18,7 @@
 #include "platform/Time.h"
 #include "platform/UserFolders.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/Shell.h"
 #include "platform/qt/Sound.h"
 
 namespace {
@@ -36,6 +38,7 @@ int RunProgram(int& argc, char** argv, const std::function<void(TFGlowny&)>& atS
     PreferX11OnWayland();
     QApplication application(argc, argv);
     SetUpApplication(ApplicationTitle);
+    InstallBoardAccessibility();
 
     EmbeddedSoundPlayer sound(std::make_unique<OpenAlDevice>());
     // Created once, in this order; all live until the program ends. The environment is read
@@ -47,6 +50,8 @@ int RunProgram(int& argc, char** argv, const std::function<void(TFGlowny&)>& atS
     TFAbout about;
     TFGratulacje gratulacje;
     TFKondolencje kondolencje;
+    // The help and the home page: a desktop without a browser is reported to the player.
+    DesktopOpener desktop([&mainWindow](const QUrl& url) { mainWindow.desktopRefused(url); });
 
     mainWindow.show();
     if (atStart) {

@@ -18,10 +18,12 @@
 #include <algorithm>
 #include <iterator>
 
+#include "board/BoardAccessible.h"
 #include "board/UGrafika.h"
 #include "core/BoardGeometry.h"
 #include "core/ColourNames.h"
 #include "core/GameFlow.h"
+#include "core/WhatIsPossible.h"
 #include "dialogs/UAbout.h"
 #include "dialogs/UGratulacje.h"
 #include "dialogs/UKondolencje.h"
@@ -29,8 +31,10 @@
 #include "dialogs/UUstawienia.h"
 #include "dialogs/UWarning.h"
 #include "persistence/NumbersMode.h"
+#include "persistence/SoundMode.h"
 #include "persistence/UIni.h"
 #include "persistence/UZapis.h"
+#include "platform/qt/FileNames.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/Sound.h"
 
@@ -58,6 +62,11 @@ enum class KeyAction {
     ClearField,
     ClearPreviousField,
     CheckRow,
+    Undo,
+    Redo,
+    RepeatRow,
+    WhatIsPossible,
+    ToggleSound,
 };
 
 namespace {
@@ -132,6 +141,8 @@ constexpr ModifierRule Plain{CtrlAltShiftMeta, {}};
 constexpr ModifierRule ShiftAtMost{Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier, {}};
 constexpr ModifierRule CtrlAltShift{CtrlAltShiftMeta,
                                     Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier};
+constexpr ModifierRule Ctrl{CtrlAltShiftMeta, Qt::ControlModifier};
+constexpr ModifierRule CtrlShift{CtrlAltShiftMeta, Qt::ControlModifier | Qt::ShiftModifier};
 
 struct KeyBinding {
     KeyRange keys;
@@ -159,6 +170,15 @@ constexpr KeyBinding MainWindowKeys[] = {
     {Qt::Key_Return, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CheckRow},
     {Qt::Key_Enter, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CheckRow},  // the keypad's
     {Qt::Key_Space, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CheckRow},
+    // Undo and redo in the row being filled, with the usual shortcuts.
+    {Qt::Key_Z, Ctrl, KeyWhen::GamePlay, KeyAction::Undo},
+    {Qt::Key_Y, Ctrl, KeyWhen::GamePlay, KeyAction::Redo},
+    {Qt::Key_Z, CtrlShift, KeyWhen::GamePlay, KeyAction::Redo},
+    // R ("repeat"): the last checked row again; I ("informacja"): what is still possible;
+    // D ("dźwięk"): sound on or off.
+    {Qt::Key_R, Plain, KeyWhen::GamePlay, KeyAction::RepeatRow},
+    {Qt::Key_I, Plain, KeyWhen::GamePlay, KeyAction::WhatIsPossible},
+    {Qt::Key_D, Plain, KeyWhen::OnTheBoard, KeyAction::ToggleSound},
 };
 
 bool Fits(const KeyBinding& binding, const QKeyEvent& event) {
@@ -260,6 +280,7 @@ void TFGlowny::FormShow() {
     move(CentredIn(available, size()));
     InitSettings(m_state.settings, m_services.folders);
     m_numbersMode = LoadNumbersMode(m_services.folders);
+    m_soundOn = LoadSoundOn(m_services.folders);
     m_pegStrip = grafika::LoadPegStrip(m_numbersMode);
     HidePlayPanels();
     m_state.inProgress = false;
@@ -339,12 +360,24 @@ bool TFGlowny::gameInProgress() const {
 }
 
 void TFGlowny::OpenHelp() {
-    // A missing help file or browser is the desktop's to report.
-    OpenHelpFile();
+    if (!OpenHelpFile()) {
+        desktopRefused(HelpFileUrl());
+    }
 }
 
 void TFGlowny::OpenHomePage() {
-    OpenHomePageAddress();
+    if (!OpenHomePageAddress()) {
+        desktopRefused(QUrl(QString::fromLatin1(HomePageAddress)));
+    }
+}
+
+void TFGlowny::desktopRefused(const QUrl& url) {
+    // Without a browser the desktop's complaint goes to a terminal the player does not see.
+    const QString text =
+        url.isLocalFile()
+            ? QString::fromUtf8(HelpRefusedText) + QDir::toNativeSeparators(url.toLocalFile())
+            : QString::fromUtf8(HomePageRefusedText) + url.toString();
+    warning::ShowMessageBox(NoticeBox, InfoIcon, text);
 }
 
 void TFGlowny::ShowAboutScreen() {
@@ -368,8 +401,9 @@ QFileDialog* TFGlowny::boardFileDialog(QFileDialog*& dialog, const char* name, c
         // Qt's own dialog: the same on every desktop, and one the tests can answer.
         dialog = new QFileDialog(this, title);
         dialog->setObjectName(QString::fromLatin1(name));
-        dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails |
-                           QFileDialog::DontConfirmOverwrite);
+        // Replacing a file asks first (Qt's own question, in Polish): a slip in the name must
+        // not cost an earlier save.
+        dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
         dialog->setProxyModel(new LocalisedFileDetails(dialog));
         dialog->setNameFilter(QStringLiteral("Plik planszy (.txv) (*.txv)"));
         dialog->setDefaultSuffix(QStringLiteral("txv"));
@@ -392,7 +426,7 @@ void TFGlowny::SaveGameCommand() {
         return;
     }
     const QString file = dialog->selectedFiles().constFirst();
-    if (!SaveGame(file.toStdString(), m_state)) {
+    if (!SaveGame(FileNameBytes(file), m_state)) {
         warning::ShowMessageBox(NoticeBox, InfoIcon, QString::fromUtf8(SaveFailedText));
     }
 }
@@ -416,7 +450,7 @@ void TFGlowny::ContinueGameCommand() {
 void TFGlowny::continueGameFromFile(const QString& file) {
     // The load is all or nothing: a file that cannot be continued leaves the running game, or
     // the empty board, exactly as it was.
-    if (!LoadGame(file.toStdString(), m_state)) {
+    if (!LoadGame(FileNameBytes(file), m_state)) {
         warning::ShowMessageBox(NoticeBox, InfoIcon, QString::fromUtf8(LoadFailedText));
         return;
     }
@@ -477,7 +511,7 @@ void TFGlowny::ImKoloryMouseDown(int x, int y) {
 void TFGlowny::ImKulkiMouseDown(int x) {
     CloseDropDown();
     if (m_state.inProgress) {
-        PlaceColour(m_state, *this, x);
+        changeRow([this, x] { PlaceColour(m_state, *this, x); });
     }
 }
 
@@ -505,7 +539,19 @@ void TFGlowny::ImButtonyClick() {
 
 void TFGlowny::LSprawdzButClick() {
     CloseDropDown();
-    CheckRow(m_state, *this);
+    // The second click of a double-click would check the next, still empty row and only earn
+    // the notice that it is incomplete.
+    if (m_lastCheckingClick.isValid() &&
+        m_lastCheckingClick.elapsed() < QApplication::doubleClickInterval()) {
+        return;
+    }
+    m_lastCheckingClick.start();
+    const int rows = m_state.rowCount();
+    const bool running = m_state.inProgress;
+    changeRow([this] { CheckRow(m_state, *this); });
+    if (m_state.rowCount() == rows && m_state.inProgress == running) {
+        m_lastCheckingClick.invalidate();  // refused: nothing was checked
+    }
 }
 
 // ---- keys ----
@@ -566,7 +612,7 @@ void TFGlowny::runKeyAction(KeyAction action, const QKeyEvent& event) {
             }
             break;
         case KeyAction::Hint:
-            FillSuggestedRow(m_state, *this);
+            changeRow([this] { FillSuggestedRow(m_state, *this); });
             break;
         case KeyAction::ToggleNumbersMode:
             toggleNumbersMode();
@@ -575,7 +621,7 @@ void TFGlowny::runKeyAction(KeyAction action, const QKeyEvent& event) {
             // The main row and the keypad alike.
             const int colour = event.key() - Qt::Key_0;
             if (colour <= m_state.settings.colourCount) {
-                PlaceColourNumber(m_state, *this, colour);
+                changeRow([this, colour] { PlaceColourNumber(m_state, *this, colour); });
             }
             break;
         }
@@ -592,18 +638,66 @@ void TFGlowny::runKeyAction(KeyAction action, const QKeyEvent& event) {
             MoveCursorTo(m_state, *this, m_state.settings.fieldCount);
             break;
         case KeyAction::ClearField:
-            ClearCurrentField(m_state, *this);
+            changeRow([this] { ClearCurrentField(m_state, *this); });
             break;
         case KeyAction::ClearPreviousField:
-            ClearPreviousField(m_state, *this);
+            changeRow([this] { ClearPreviousField(m_state, *this); });
             break;
         case KeyAction::CheckRow:
             // A held key would close the notice it opened and open it again, over and over.
             if (!event.isAutoRepeat()) {
-                CheckRow(m_state, *this);
+                changeRow([this] { CheckRow(m_state, *this); });
+            }
+            break;
+        case KeyAction::Undo:
+            undoCommand();
+            break;
+        case KeyAction::Redo:
+            redoCommand();
+            break;
+        case KeyAction::RepeatRow:
+            repeatRowCommand();
+            break;
+        case KeyAction::WhatIsPossible:
+            // Held, it would close the notice it opened and open it again.
+            if (!event.isAutoRepeat()) {
+                whatIsPossibleCommand();
+            }
+            break;
+        case KeyAction::ToggleSound:
+            if (!event.isAutoRepeat()) {
+                toggleSoundCommand();
             }
             break;
     }
+}
+
+// ---- the row being filled: undo, redo, repeat; what is possible; sound ----
+
+void TFGlowny::undoCommand() {
+    UndoRowChange(m_state, *this, m_rowHistory);
+}
+
+void TFGlowny::redoCommand() {
+    RedoRowChange(m_state, *this, m_rowHistory);
+}
+
+void TFGlowny::repeatRowCommand() {
+    changeRow([this] { RepeatPreviousRow(m_state, *this); });
+}
+
+void TFGlowny::whatIsPossibleCommand() {
+    ShowWhatIsPossible(m_state, *this);
+}
+
+bool TFGlowny::soundOn() const {
+    return m_soundOn;
+}
+
+void TFGlowny::toggleSoundCommand() {
+    m_soundOn = !m_soundOn;
+    // A choice that cannot be stored still holds for this run.
+    StoreSoundOn(m_soundOn, m_services.folders);
 }
 
 // ---- numbers on the pegs ----
@@ -640,6 +734,7 @@ void TFGlowny::boardChanged(const QRect& area) {
     if (!area.isEmpty()) {
         ImKolory->update(area);
     }
+    AnnounceBoardChanges(*ImKolory);
 }
 
 void TFGlowny::LoadGameImages() {
@@ -647,6 +742,9 @@ void TFGlowny::LoadGameImages() {
     QImage palette;
     grafika::LoadGameImages(m_state.settings, board, palette, m_numbersMode);
     m_hiddenRowRevealed = false;
+    // Every game that starts, is continued or is restored loads its pictures first: the steps
+    // of the row before go with the old board.
+    m_rowHistory.clear();
     ImKolory->setPicture(std::move(board));
     ImKulki->setPicture(std::move(palette));
 }
@@ -703,13 +801,19 @@ void TFGlowny::Pause(int ms) {
 }
 
 void TFGlowny::PlaySound(std::string_view name) {
-    m_services.sound.play(name);
+    // Switched off, the player is never even asked to open a device.
+    if (m_soundOn) {
+        m_services.sound.play(name);
+    }
 }
 
 void TFGlowny::ShowWinScreen() {
+    // The game has ended on the row just scored: its markers are now the last row's words.
+    AnnounceBoardChanges(*ImKolory);
     gratulacje::ShowWinScreen(this);
 }
 
 void TFGlowny::ShowLossScreen() {
+    AnnounceBoardChanges(*ImKolory);
     kondolencje::ShowLossScreen(this);
 }

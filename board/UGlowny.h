@@ -4,12 +4,14 @@
 // The main window: owner of the one game, the board on screen, and the place where the mouse
 // and the keyboard become game moves and commands.
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <functional>
 
 #include "core/GameEffects.h"
 #include "core/GameState.h"
+#include "core/RowHistory.h"
 #include "core/UProcedury.h"
 #include "dialogs/SkinControls.h"
 #include "dialogs/UMenu.h"
@@ -17,6 +19,7 @@
 
 class QFileDialog;
 class QLabel;
+class QUrl;
 // The rows of the main window's key table say when a key applies and what it does.
 enum class KeyAction;
 enum class KeyWhen;
@@ -29,6 +32,11 @@ inline constexpr const char* SaveWithoutGameText = "Możesz zapisać stan rozgry
 inline constexpr const char* AbandonForFileText = "Czy chcesz porzucić trwającą rozgrywkę?";
 inline constexpr const char* LoadFailedText = "Nie można wczytać stanu gry z tego pliku.";
 inline constexpr const char* SaveFailedText = "Nie udało się zapisać stanu gry.";
+// The desktop could not open the help or the home page; the file's path or the address follows.
+inline constexpr const char* HelpRefusedText =
+    "Nie można otworzyć pomocy: brak przeglądarki.\rPomoc jest w pliku:\r";
+inline constexpr const char* HomePageRefusedText =
+    "Nie można otworzyć strony domowej: brak przeglądarki.\rAdres strony:\r";
 
 class TFGlowny : public QWidget, public GameEffects, public MenuHost {
     Q_OBJECT
@@ -70,9 +78,23 @@ public:
     // F1 and the help menu: <program folder>/Pomoc/index.htm in the desktop's browser.
     void OpenHelp() override;
     void OpenHomePage() override;
+    // The desktop found no program for `url` (the help file or the home page): a notice says so
+    // and where the help file or the page is.
+    void desktopRefused(const QUrl& url);
     void ShowAboutScreen() override;
     // USTAWIENIA: the settings dialog; accepted settings are stored and start a new game.
     void SettingsCommand();
+    // Ctrl+Z / Ctrl+Y: take back the last change to the row being filled, or put it back.
+    void undoCommand();
+    void redoCommand();
+    // R: the row being filled gets the last checked row's colours (nothing before a check).
+    void repeatRowCommand();
+    // I: a notice with how many hidden rows still agree with the markers, and why a complete
+    // row being filled cannot be hidden. Needs a running game.
+    void whatIsPossibleCommand();
+    // D: sound on or off, at once, remembered in Dzwiek.ini. Off, no sound device is opened.
+    void toggleSoundCommand();
+    bool soundOn() const;
 
     // GameEffects: the game flow paints, asks and plays through these.
     void LoadGameImages() override;
@@ -132,6 +154,11 @@ private:
                                  bool save);
     void terminate();
     void boardChanged(const QRect& area);
+    // Runs a change to the row being filled (or a check of it) as one step of its history.
+    template <typename Change>
+    void changeRow(Change change) {
+        ChangeRow(m_state, m_rowHistory, change);
+    }
 
     SkinControl* ImTlo = nullptr;
     SkinControl* LListwa = nullptr;
@@ -156,8 +183,11 @@ private:
     TitleStripDrag m_drag{*this};
     bool m_codeDisplayArmed = false;  // Ctrl+Alt+Shift+K was pressed
     bool m_numbersMode = false;
+    bool m_soundOn = true;
+    RowHistory m_rowHistory;           // of the row being filled
     bool m_hiddenRowRevealed = false;  // the board shows the hidden row of a lost game
     bool m_shownOnce = false;
+    QElapsedTimer m_lastCheckingClick;  // the last click on SPRAWDŹ that checked a row
     QFileDialog* DlOpen = nullptr;
     QFileDialog* DlSave = nullptr;
 };

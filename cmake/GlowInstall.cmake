@@ -40,26 +40,12 @@ function(glow_install_game target)
     install(TARGETS ${target} RUNTIME DESTINATION ${GLOW_PROGRAM_DIR})
     install(DIRECTORY ${GLOW_HELP_SOURCE_DIR}/ DESTINATION ${GLOW_PROGRAM_DIR}/Pomoc)
 
-    # The link and the menu entry are made at install time, so that a prefix given to
-    # `cmake --install --prefix` is the one they name.
-    install(CODE "
-        set(root \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
-        file(MAKE_DIRECTORY \"\${root}/${GLOW_LINK_DIR}\")
-        file(RELATIVE_PATH program \"\${root}/${GLOW_LINK_DIR}\"
-             \"\${root}/${GLOW_PROGRAM_DIR}/$<TARGET_FILE_NAME:${target}>\")
-        file(CREATE_LINK \"\${program}\" \"\${root}/${GLOW_LINK_DIR}/${target}\" SYMBOLIC)
-        message(STATUS \"Installing: \${root}/${GLOW_LINK_DIR}/${target}\")
-        list(APPEND CMAKE_INSTALL_MANIFEST_FILES
-             \"\${CMAKE_INSTALL_PREFIX}/${GLOW_LINK_DIR}/${target}\")
-
-        set(GLOW_EXEC \"\${CMAKE_INSTALL_PREFIX}/${GLOW_LINK_DIR}/${target}\")
-        configure_file(\"${GLOW_DESKTOP_DIR}/glowolamacz.desktop.in\"
-                       \"\${root}/${CMAKE_INSTALL_DATADIR}/applications/glowolamacz.desktop\"
-                       @ONLY)
-        message(STATUS \"Installing: \${root}/${CMAKE_INSTALL_DATADIR}/applications/glowolamacz.desktop\")
-        list(APPEND CMAKE_INSTALL_MANIFEST_FILES
-             \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/glowolamacz.desktop\")
-    ")
+    # The link and the menu entry are made at install time, by a script of their own.
+    set(GLOW_LINK_NAME ${target})
+    set(GLOW_PROGRAM ${GLOW_PROGRAM_DIR}/${target}${CMAKE_EXECUTABLE_SUFFIX})
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}-install-links.cmake)
+    configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/GlowInstallLinks.cmake.in ${script} @ONLY)
+    install(SCRIPT ${script})
 
     foreach(size 48 256)
         install(FILES ${GLOW_DESKTOP_DIR}/glowolamacz-${size}.png

@@ -14,6 +14,15 @@ void DrawPegIfFilled(GameState& state, GameEffects& effects, int field) {
     }
 }
 
+// Fills the row being filled with `colours`, field by field as palette clicks would, so the
+// cursor ends on the last field.
+void FillCurrentRow(GameState& state, GameEffects& effects, const PegRow& colours) {
+    MoveCursorTo(state, effects, 1);
+    for (int field = 1; field <= state.settings.fieldCount; ++field) {
+        PlaceColourNumber(state, effects, colours[field].colour);
+    }
+}
+
 }  // namespace
 
 void NewGame(GameState& state, GameEffects& effects, RandomSource& random) {
@@ -200,9 +209,12 @@ void FillSuggestedRow(GameState& state, GameEffects& effects) {
     if (!state.inProgress || state.plansza.empty()) {
         return;
     }
-    const PegRow suggestion = SuggestGuess(state.settings, CheckedRows(state));
-    MoveCursorTo(state, effects, 1);
-    for (int field = 1; field <= state.settings.fieldCount; ++field) {
-        PlaceColourNumber(state, effects, suggestion[field].colour);
+    FillCurrentRow(state, effects, SuggestGuess(state.settings, CheckedRows(state)));
+}
+
+void RepeatPreviousRow(GameState& state, GameEffects& effects) {
+    if (!state.inProgress || state.rowCount() < 2) {
+        return;
     }
+    FillCurrentRow(state, effects, state.row(state.currentRow - 1));
 }

@@ -46,3 +46,6 @@ std::vector<ScoredRow> CheckedRows(const GameState& state);
 // The hint: fills the current row with SuggestGuess for the checked rows, field by field as
 // palette clicks would, so the cursor ends on the last field. Needs a running game.
 void FillSuggestedRow(GameState& state, GameEffects& effects);
+// R: fills the current row with the colours of the last checked row, the same way, so the
+// cursor ends on the last field. Nothing before the first check or without a running game.
+void RepeatPreviousRow(GameState& state, GameEffects& effects);

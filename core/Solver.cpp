@@ -2,6 +2,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Solver.h"
 
+// How the hint is found. The checked rows are turned into constraints (a guess and the marker
+// code it earned), and the rows that can still be hidden are enumerated by a depth-first walk
+// that fills the last field first, so rows come out in ascending code order; a branch is cut as
+// soon as its filled fields rule out a constraint, and the first field's colours are read off
+// bit masks. Beyond 16384 possible rows only a sample is kept: the rows whose fixed hash lies
+// below a limit that is halved until they fit. Each candidate guess is ranked by how it splits
+// the possible rows by markers: the most parts (while at most 3000 rows are possible), then the
+// smallest expected part (the sum of the squared part sizes), then a row that could be hidden,
+// then the lowest code. Small boards try every row as a candidate; big ones a sample of the
+// possible rows and a fixed spread of 100 others drawn by the game's own random generator.
+// When every possible row is known and the work is small, the best ten candidates are each
+// played out to the end with that one-step choice, and the one needing the fewest rows in all
+// wins. Two threads share the scan (the last field's colours, in fixed halves) and the ranking
+// (the candidates, in fixed halves), so the result never depends on their timing.
+//
+// Measured with the bench preset (build/bench/tools/solver/solver_play), 2026-12-13:
+//   4 fields, 6 colours, repeats, every hidden row: average 4.3642 rows, worst 6
+//   5 fields, 8 colours, no repeats, 300 rows:      average 5.1133, worst 7
+//   6 fields, 6 colours, no repeats, 200 rows:      average 5.5050, worst 7
+//   8 fields, 8 colours, repeats, 30 rows:          average 7.1000, worst 9
+// A hint takes 0.5 ms on average on 4x6 and 30 ms on 8x8 (a shared, busy two-core machine).
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -10,12 +32,10 @@
 #include <vector>
 
 #include "core/OpeningRows.h"
+#include "core/RowCode.h"
+#include "core/UProcedury.h"
 
 namespace {
-
-constexpr int MarkerBins = 81;  // exact * 9 + colourOnly, both 0..8
-constexpr std::uint64_t ByteHighBits = 0x8080808080808080ull;
-constexpr std::uint64_t ByteLowBits = 0x0101010101010101ull;
 
 // Candidate pools and sample sizes. Together they bound one suggestion to a few million
 // comparisons of two rows and the memory to a few MiB, on every board.
@@ -24,6 +44,7 @@ constexpr std::size_t PossibleSampleCap = 16384;             // possible rows ke
 constexpr std::size_t EvaluationCap = 8192;                  // rows a candidate is scored against
 constexpr std::size_t PossibleCandidateCap = 600;            // possible rows tried as the guess
 constexpr int ExtraCandidates = 100;                         // other rows tried on big boards
+constexpr std::uint32_t ExtraCandidatesSeed = 12345;         // fixed: the hint is repeatable
 constexpr std::size_t MostPartsLimit = 3000;                 // beyond it the expected size decides
 constexpr int LookaheadCandidates = 10;                      // best rows played out to the end
 constexpr std::uint64_t LookaheadBudget = 15'000'000;        // pool * possible * candidates
@@ -31,79 +52,29 @@ constexpr std::uint64_t SampledLookaheadBudget = 2'000'000;  // the same, on big
 constexpr std::uint64_t ParallelScanFrom = 1u << 18;         // rows of the space
 constexpr std::uint64_t ParallelScoreFrom = 1u << 18;        // comparisons
 
-// How many 3-bit groups have their low bit set in `lowBits` (bits 3i only): a plain popcount
-// is a library call on the baseline x86-64 this is built for. Adjacent groups are added
-// into 6-bit fields, and one multiplication sums the four fields into bits 18..23.
-int CountGroups(RowCode lowBits) {
-    const RowCode pairs = (lowBits + (lowBits >> 3)) & 0x1C71C7u;
-    return static_cast<int>(((pairs * 0x41041u) >> 18) & 0x3Fu);
-}
-
-struct Row {
-    RowCode code = 0;
-    std::uint64_t counts = 0;  // byte k: how often colour k + 1 appears
-};
-
-std::uint64_t ColourCounts(RowCode code, int fieldCount) {
-    std::uint64_t counts = 0;
-    for (int i = 0; i < fieldCount; ++i) {
-        counts += 1ull << (8 * ((code >> (3 * i)) & 7u));
-    }
-    return counts;
-}
-
-Row MakeRow(RowCode code, int fieldCount) {
-    return {code, ColourCounts(code, fieldCount)};
-}
-
-// The game's scoring on compact rows: equal 3-bit groups are dark markers, and the common
-// colours (the sum of the smaller count of each colour) less the dark ones are pale.
-class Scorer {
-public:
-    explicit Scorer(int fieldCount) : m_fieldCount(fieldCount) {
-        for (int i = 0; i < fieldCount; ++i) {
-            m_lowBits |= 1u << (3 * i);
-        }
-    }
-    int operator()(const Row& guess, const Row& hidden) const {
-        const RowCode x = guess.code ^ hidden.code;
-        const RowCode differing = (x | x >> 1 | x >> 2) & m_lowBits;
-        const int exact = m_fieldCount - CountGroups(differing);
-        // Byte-wise minimum of counts 0..8: the high bit of (g | 0x80) - h says g >= h.
-        const std::uint64_t diff = (guess.counts | ByteHighBits) - hidden.counts;
-        const std::uint64_t guessNotSmaller = ((diff & ByteHighBits) >> 7) * 0xFFu;
-        const std::uint64_t smaller =
-            (hidden.counts & guessNotSmaller) | (guess.counts & ~guessNotSmaller);
-        const int common = static_cast<int>((smaller * ByteLowBits) >> 56);
-        return exact * 9 + (common - exact);
-    }
-    int fieldCount() const { return m_fieldCount; }
-
-private:
-    int m_fieldCount;
-    RowCode m_lowBits = 0;
-};
-
-// A fixed pseudo-random number per row: samples taken by it are spread over the whole board
-// and do not depend on the order (or the thread) the rows were found in.
-std::uint32_t RowHash(RowCode code) {
-    std::uint32_t h = code * 0x9E3779B1u;
-    h ^= h >> 15;
-    h *= 0x85EBCA77u;
-    h ^= h >> 13;
-    return h;
-}
-
 struct Board {
     int fieldCount;
     int colourCount;
     bool repeatsAllowed;
+
+    explicit Board(const GameSettings& settings)
+        : fieldCount(settings.fieldCount),
+          colourCount(settings.colourCount),
+          repeatsAllowed(settings.repeatsAllowed) {}
 
     // Every row a player can enter, repeats or not: the rows a guess is chosen from.
     std::uint64_t allRowCount() const {
         std::uint64_t count = 1;
         for (int i = 0; i < fieldCount; ++i) {
             count *= static_cast<std::uint64_t>(colourCount);
+        }
+        return count;
+    }
+    // Every row the game can hide.
+    std::uint64_t hiddenRowCount() const {
+        std::uint64_t count = 1;
+        for (int i = 0; i < fieldCount; ++i) {
+            count *= static_cast<std::uint64_t>(repeatsAllowed ? colourCount : colourCount - i);
         }
         return count;
     }
@@ -123,109 +94,142 @@ struct Board {
     }
 };
 
+// A checked row: the hidden row earns `markers` against `guess`.
 struct Constraint {
-    Row guess;
-    int markers;  // exact * 9 + colourOnly
+    CompactRow guess;
+    int markers;
+    int exact;   // ExactOf(markers)
+    int common;  // the colours guess and hidden row share: exact plus colour-only
 };
 
-// Dark markers and common colours of `guess` against the filled fields of a row being built.
-struct Partial {
-    int exact;
-    int common;
-};
-Partial PartialMarkers(const Row& guess, RowCode code, std::uint64_t counts,
-                       RowCode filledLowBits) {
-    const RowCode x = guess.code ^ code;
-    const RowCode differing = (x | x >> 1 | x >> 2) & filledLowBits;
-    const std::uint64_t diff = (guess.counts | ByteHighBits) - counts;
-    const std::uint64_t guessNotSmaller = ((diff & ByteHighBits) >> 7) * 0xFFu;
-    const std::uint64_t smaller = (counts & guessNotSmaller) | (guess.counts & ~guessNotSmaller);
-    return {CountGroups(filledLowBits) - CountGroups(differing),
-            static_cast<int>((smaller * ByteLowBits) >> 56)};
+Constraint MakeConstraint(const CompactRow& guess, int markers) {
+    return {guess, markers, ExactOf(markers), ExactOf(markers) + ColourOnlyOf(markers)};
 }
 
-// Bit k set when colour index k appears fewer times in `counts` than in `guessCounts`: one
-// more peg of that colour would add a common colour.
-unsigned FewerThan(std::uint64_t counts, std::uint64_t guessCounts) {
-    const std::uint64_t t = (guessCounts | ByteHighBits) - (counts + ByteLowBits);
-    return static_cast<unsigned>((((t & ByteHighBits) >> 7) * 0x0102040810204080ull) >> 56);
+// The checked rows as constraints; rows holding a colour outside the board tell nothing and
+// are left out. Nothing when some row has markers no row can earn.
+std::optional<std::vector<Constraint>> ConstraintsOf(const Board& board,
+                                                     std::span<const ScoredRow> checked) {
+    std::vector<Constraint> constraints;
+    for (const ScoredRow& scored : checked) {
+        // Such markers would otherwise read as others (0 dark and 9 pale as 1 dark).
+        if (scored.exact < 0 || scored.colourOnly < 0 ||
+            scored.exact + scored.colourOnly > board.fieldCount) {
+            return std::nullopt;
+        }
+        bool usable = true;
+        for (int i = 1; i <= board.fieldCount; ++i) {
+            usable = usable && scored.guess[i].colour >= 1 &&
+                     scored.guess[i].colour <= board.colourCount;
+        }
+        if (usable) {
+            const RowCode code = EncodeRow(scored.guess, board.fieldCount);
+            constraints.push_back(MakeConstraint(MakeCompactRow(code, board.fieldCount),
+                                                 MarkerCode(scored.exact, scored.colourOnly)));
+        }
+    }
+    return constraints;
 }
+
+// ---- the walk over the possible rows ----
+
+// The fields a walk has filled so far: the last ones of the row, field n first.
+struct RowSoFar {
+    RowCode code = 0;
+    ColourCounts counts = 0;
+    unsigned used = 0;   // bit k: colour index k is in a filled field
+    RowCode filled = 0;  // the low bits of the filled groups
+
+    RowSoFar with(int group, int colour) const {
+        return {code | (static_cast<RowCode>(colour) << (3 * group)), WithColour(counts, colour),
+                used | (1u << colour), filled | (1u << (3 * group))};
+    }
+};
 
 // Calls visit(row) for every row that can be hidden and fits every constraint, among those
-// whose last field (the highest digit) has a colour index in [lastFrom, lastTo), in ascending
+// whose last field (the highest group) has a colour index in [lastFrom, lastTo), in ascending
 // code order.
+template <typename Visit>
+class Walker {
+public:
+    Walker(const Board& board, std::span<const Constraint> constraints, Visit& visit)
+        : m_board(board), m_constraints(constraints), m_visit(visit) {}
+
+    void run(int lastFrom, int lastTo) {
+        walk(m_board.fieldCount - 1, RowSoFar{}, lastFrom, lastTo);
+    }
+
+private:
+    // Fills `group` with each colour of [from, to), then the groups below it with any colour.
+    void walk(int group, const RowSoFar& row, int from, int to) {
+        if (group == 0) {
+            const unsigned colours = ((1u << to) - 1u) & ~((1u << from) - 1u);
+            firstField(row, m_board.repeatsAllowed ? colours : colours & ~row.used);
+            return;
+        }
+        if (row.filled != 0 && !mayFit(row, group + 1)) {
+            return;
+        }
+        for (int colour = from; colour < to; ++colour) {
+            if (!m_board.repeatsAllowed && (row.used & (1u << colour)) != 0) {
+                continue;
+            }
+            walk(group - 1, row.with(group, colour), 0, m_board.colourCount);
+        }
+    }
+
+    // Dark markers and common colours only grow as fields are filled, each by at most one per
+    // field: a constraint out of reach with `empty` fields left cuts the branch.
+    bool mayFit(const RowSoFar& row, int empty) const {
+        const int filledCount = CountFields(row.filled);
+        for (const Constraint& c : m_constraints) {
+            const int exact =
+                filledCount - CountFields(DifferingFields(c.guess.code, row.code, row.filled));
+            const int common = CommonColours(c.guess.counts, row.counts);
+            if (exact > c.exact || exact + empty < c.exact || common > c.common ||
+                common + empty < c.common) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Field 1, the last to fill: each constraint says directly which of the `allowed` colours
+    // (bit k: colour index k) may go there.
+    void firstField(const RowSoFar& row, unsigned allowed) const {
+        const int filledCount = CountFields(row.filled);
+        for (const Constraint& c : m_constraints) {
+            const int needExact =
+                c.exact -
+                (filledCount - CountFields(DifferingFields(c.guess.code, row.code, row.filled)));
+            const int needCommon = c.common - CommonColours(c.guess.counts, row.counts);
+            if (needExact < 0 || needExact > 1 || needCommon < 0 || needCommon > 1) {
+                return;
+            }
+            const unsigned same = 1u << (c.guess.code & 7u);
+            const unsigned adds = ColoursFewerThan(row.counts, c.guess.counts);
+            allowed &= (needExact != 0 ? same : ~same) & (needCommon != 0 ? adds : ~adds);
+            if (allowed == 0) {
+                return;
+            }
+        }
+        for (int colour = 0; allowed != 0; ++colour, allowed >>= 1) {
+            if ((allowed & 1u) != 0) {
+                m_visit(CompactRow{row.code | static_cast<RowCode>(colour),
+                                   WithColour(row.counts, colour)});
+            }
+        }
+    }
+
+    const Board& m_board;
+    std::span<const Constraint> m_constraints;
+    Visit& m_visit;
+};
+
 template <typename Visit>
 void ForEachHiddenRow(const Board& board, int lastFrom, int lastTo,
                       std::span<const Constraint> constraints, Visit& visit) {
-    // Field n first (outermost), field 1 last, so codes come out in ascending order. A branch
-    // is cut as soon as its filled fields rule out a constraint: dark markers and common
-    // colours only grow as fields are filled, each by at most one per field.
-    struct Walker {
-        const Board& board;
-        std::span<const Constraint> constraints;
-        Visit& visit;
-
-        bool mayFit(RowCode code, std::uint64_t counts, RowCode filledLowBits, int empty) const {
-            for (const Constraint& c : constraints) {
-                const Partial p = PartialMarkers(c.guess, code, counts, filledLowBits);
-                const int wantExact = c.markers / 9;
-                const int wantCommon = wantExact + c.markers % 9;
-                if (p.exact > wantExact || p.exact + empty < wantExact || p.common > wantCommon ||
-                    p.common + empty < wantCommon) {
-                    return false;
-                }
-            }
-            return true;
-        }
-
-        // Field 1, the last to fill: each constraint says directly which colours may go there.
-        void lastField(RowCode code, std::uint64_t counts, unsigned allowed,
-                       RowCode filledLowBits) const {
-            for (const Constraint& c : constraints) {
-                const Partial p = PartialMarkers(c.guess, code, counts, filledLowBits);
-                const int needExact = c.markers / 9 - p.exact;
-                const int needCommon = c.markers / 9 + c.markers % 9 - p.common;
-                if (needExact < 0 || needExact > 1 || needCommon < 0 || needCommon > 1) {
-                    return;
-                }
-                const unsigned same = 1u << (c.guess.code & 7u);
-                const unsigned adds = FewerThan(counts, c.guess.counts);
-                allowed &= (needExact != 0 ? same : ~same) & (needCommon != 0 ? adds : ~adds);
-                if (allowed == 0) {
-                    return;
-                }
-            }
-            for (unsigned d = 0; allowed != 0; ++d, allowed >>= 1) {
-                if ((allowed & 1u) != 0) {
-                    visit(Row{code | d, counts + (1ull << (8 * d))});
-                }
-            }
-        }
-
-        void walk(int field, RowCode code, std::uint64_t counts, unsigned used,
-                  RowCode filledLowBits, int from, int to) {
-            if (field == 0) {
-                const unsigned colours = ((1u << to) - 1u) & ~((1u << from) - 1u);
-                lastField(code, counts, board.repeatsAllowed ? colours : colours & ~used,
-                          filledLowBits);
-                return;
-            }
-            if (filledLowBits != 0 && !mayFit(code, counts, filledLowBits, field + 1)) {
-                return;
-            }
-            const int shift = 3 * field;
-            for (int d = from; d < to; ++d) {
-                if (!board.repeatsAllowed && (used & (1u << d)) != 0) {
-                    continue;
-                }
-                walk(field - 1, code | (static_cast<RowCode>(d) << shift),
-                     counts + (1ull << (8 * d)), used | (1u << d), filledLowBits | (1u << shift), 0,
-                     board.colourCount);
-            }
-        }
-    };
-    Walker walker{board, constraints, visit};
-    walker.walk(board.fieldCount - 1, 0, 0, 0, 0, lastFrom, lastTo);
+    Walker<Visit>(board, constraints, visit).run(lastFrom, lastTo);
 }
 
 // Runs work(0) here and work(1) on a second thread, when there is enough to share; a second
@@ -251,7 +255,20 @@ void RunOnTwoThreads(bool worthIt, Work work) {
     }
 }
 
-bool FitsAll(const Scorer& score, std::span<const Constraint> constraints, const Row& row) {
+// Calls visit(part, row) for every possible row, the last field's colours split in two fixed
+// halves: part 0 walks the lower half, part 1 the upper one.
+template <typename Visit>
+void ForEachHiddenRowOnTwoThreads(const Board& board, std::span<const Constraint> constraints,
+                                  Visit visit) {
+    const int half = board.colourCount / 2;
+    RunOnTwoThreads(board.allRowCount() >= ParallelScanFrom, [&](int part) {
+        auto visitPart = [&](const CompactRow& row) { visit(part, row); };
+        ForEachHiddenRow(board, part == 0 ? 0 : half, part == 0 ? half : board.colourCount,
+                         constraints, visitPart);
+    });
+}
+
+bool FitsAll(const Scorer& score, std::span<const Constraint> constraints, const CompactRow& row) {
     for (const Constraint& c : constraints) {
         if (score(c.guess, row) != c.markers) {
             return false;
@@ -263,13 +280,13 @@ bool FitsAll(const Scorer& score, std::span<const Constraint> constraints, const
 // The possible hidden rows, or, when there are too many, those whose hash lies below a limit
 // halved until they fit. `total` always counts them all.
 struct Sample {
-    std::vector<Row> rows;
+    std::vector<CompactRow> rows;
     std::uint64_t total = 0;
     std::uint64_t hashLimit = 1ull << 32;
 
     bool complete() const { return rows.size() == total; }
 
-    void add(const Row& row, std::size_t cap) {
+    void add(const CompactRow& row, std::size_t cap) {
         ++total;
         if (RowHash(row.code) >= hashLimit) {
             return;
@@ -281,18 +298,14 @@ struct Sample {
     }
     void thinTo(std::uint64_t limit) {
         hashLimit = std::min(hashLimit, limit);
-        std::erase_if(rows, [this](const Row& r) { return RowHash(r.code) >= hashLimit; });
+        std::erase_if(rows, [this](const CompactRow& r) { return RowHash(r.code) >= hashLimit; });
     }
 };
 
 Sample CollectPossible(const Board& board, std::span<const Constraint> constraints) {
     std::array<Sample, 2> parts;
-    const int c = board.colourCount;
-    RunOnTwoThreads(board.allRowCount() >= ParallelScanFrom, [&](int part) {
-        auto visit = [&](const Row& row) {
-            parts[static_cast<std::size_t>(part)].add(row, PossibleSampleCap);
-        };
-        ForEachHiddenRow(board, part == 0 ? 0 : c / 2, part == 0 ? c / 2 : c, constraints, visit);
+    ForEachHiddenRowOnTwoThreads(board, constraints, [&](int part, const CompactRow& row) {
+        parts[static_cast<std::size_t>(part)].add(row, PossibleSampleCap);
     });
     Sample merged;
     merged.hashLimit = std::min(parts[0].hashLimit, parts[1].hashLimit);
@@ -308,21 +321,23 @@ Sample CollectPossible(const Board& board, std::span<const Constraint> constrain
 }
 
 // At most `cap` of `rows`, chosen by hash; keeps ascending order.
-std::vector<Row> Thinned(std::span<const Row> rows, std::size_t cap) {
-    std::vector<Row> kept(rows.begin(), rows.end());
+std::vector<CompactRow> Thinned(std::span<const CompactRow> rows, std::size_t cap) {
+    std::vector<CompactRow> kept(rows.begin(), rows.end());
     std::uint64_t limit = 1ull << 32;
     while (kept.size() > cap) {
         limit /= 2;
-        std::erase_if(kept, [limit](const Row& r) { return RowHash(r.code) >= limit; });
+        std::erase_if(kept, [limit](const CompactRow& r) { return RowHash(r.code) >= limit; });
     }
     return kept;
 }
 
-bool ContainsCode(std::span<const Row> sorted, RowCode code) {
+bool ContainsCode(std::span<const CompactRow> sorted, RowCode code) {
     const auto it = std::lower_bound(sorted.begin(), sorted.end(), code,
-                                     [](const Row& r, RowCode c) { return r.code < c; });
+                                     [](const CompactRow& r, RowCode c) { return r.code < c; });
     return it != sorted.end() && it->code == code;
 }
+
+// ---- ranking a guess ----
 
 // How well a guess splits a set of rows. Most parts decides on small sets, the smallest
 // expected part (sum of squares) on big ones; then a possible row, then the lowest code.
@@ -349,22 +364,29 @@ bool IsBetter(const Rank& a, const Rank& b, bool mostParts) {
     return a.code < b.code;
 }
 
-Rank RankGuess(const Scorer& score, const Row& guess, bool possible, std::span<const Row> set) {
-    std::array<std::uint32_t, MarkerBins> bins{};
-    for (const Row& row : set) {
-        ++bins[static_cast<std::size_t>(score(guess, row))];
-    }
-    Rank rank{0, 0, possible, guess.code};
-    for (const std::uint32_t b : bins) {
+// The rank of a guess whose markers split rows into parts of the sizes `bins` holds.
+template <typename Count>
+Rank RankOfParts(const std::array<Count, MarkerCodeCount>& bins, bool possible, RowCode code) {
+    Rank rank{0, 0, possible, code};
+    for (const Count b : bins) {
         rank.parts += b != 0 ? 1 : 0;
         rank.sumSquares += static_cast<std::uint64_t>(b) * b;
     }
     return rank;
 }
 
+Rank RankGuess(const Scorer& score, const CompactRow& guess, bool possible,
+               std::span<const CompactRow> set) {
+    std::array<std::uint32_t, MarkerCodeCount> bins{};
+    for (const CompactRow& row : set) {
+        ++bins[static_cast<std::size_t>(score(guess, row))];
+    }
+    return RankOfParts(bins, possible, guess.code);
+}
+
 // The ranks of every candidate against `set`, in candidate order.
-std::vector<Rank> RankAll(const Scorer& score, std::span<const Row> candidates,
-                          std::span<const std::uint8_t> possible, std::span<const Row> set) {
+std::vector<Rank> RankAll(const Scorer& score, std::span<const CompactRow> candidates,
+                          std::span<const std::uint8_t> possible, std::span<const CompactRow> set) {
     std::vector<Rank> ranks(candidates.size());
     const std::size_t half = candidates.size() / 2;
     const bool worthIt =
@@ -389,11 +411,14 @@ std::size_t BestOf(std::span<const Rank> ranks, bool mostParts) {
     return best;
 }
 
+// ---- playing out to the end ----
+
 // Splits `set` (ascending) by the markers `guess` earns against each row; parts keep the order.
-std::array<std::vector<Row>, MarkerBins> SplitBy(const Scorer& score, const Row& guess,
-                                                 std::span<const Row> set) {
-    std::array<std::vector<Row>, MarkerBins> parts;
-    for (const Row& row : set) {
+std::array<std::vector<CompactRow>, MarkerCodeCount> SplitBy(const Scorer& score,
+                                                             const CompactRow& guess,
+                                                             std::span<const CompactRow> set) {
+    std::array<std::vector<CompactRow>, MarkerCodeCount> parts;
+    for (const CompactRow& row : set) {
         parts[static_cast<std::size_t>(score(guess, row))].push_back(row);
     }
     return parts;
@@ -403,22 +428,23 @@ std::array<std::vector<Row>, MarkerBins> SplitBy(const Scorer& score, const Row&
 // returns the number of rows it takes in all.
 class Lookahead {
 public:
-    Lookahead(const Scorer& score, std::span<const Row> pool) : m_score(score), m_pool(pool) {}
+    Lookahead(const Scorer& score, std::span<const CompactRow> pool)
+        : m_score(score), m_pool(pool) {}
 
-    std::uint64_t costAfter(const Row& guess, std::span<const Row> set) const {
-        const int won = m_score.fieldCount() * 9;
+    std::uint64_t costAfter(const CompactRow& guess, std::span<const CompactRow> set) const {
+        const int won = MarkerCode(m_score.fieldCount(), 0);
         const auto parts = SplitBy(m_score, guess, set);
         std::uint64_t cost = set.size();
-        for (std::size_t bin = 0; bin < parts.size(); ++bin) {
-            if (static_cast<int>(bin) != won && !parts[bin].empty()) {
-                cost += costToSolve(parts[bin]);
+        for (std::size_t markers = 0; markers < parts.size(); ++markers) {
+            if (static_cast<int>(markers) != won && !parts[markers].empty()) {
+                cost += costToSolve(parts[markers]);
             }
         }
         return cost;
     }
 
 private:
-    std::uint64_t costToSolve(std::span<const Row> set) const {
+    std::uint64_t costToSolve(std::span<const CompactRow> set) const {
         if (set.size() <= 2) {
             return set.size() == 1 ? 1 : 3;  // guess one of the two, then the other if needed
         }
@@ -427,10 +453,10 @@ private:
 
     // The pool is in ascending code order, so a possible row that puts every row of the set in
     // a part of its own cannot be beaten by any row after it.
-    Row choose(std::span<const Row> set) const {
+    CompactRow choose(std::span<const CompactRow> set) const {
         Rank best;
         bool first = true;
-        for (const Row& guess : m_pool) {
+        for (const CompactRow& guess : m_pool) {
             const Rank rank = RankGuess(m_score, guess, ContainsCode(set, guess.code), set);
             if (first || IsBetter(rank, best, true)) {
                 best = rank;
@@ -440,19 +466,30 @@ private:
                 }
             }
         }
-        return MakeRow(best.code, m_score.fieldCount());
+        return MakeCompactRow(best.code, m_score.fieldCount());
     }
 
     const Scorer& m_score;
-    std::span<const Row> m_pool;
+    std::span<const CompactRow> m_pool;
 };
 
-RowCode DigitsCode(std::span<const int> colourIndexes) {
-    RowCode code = 0;
-    for (std::size_t i = 0; i < colourIndexes.size(); ++i) {
-        code |= static_cast<RowCode>(colourIndexes[i]) << (3 * i);
+// ---- choosing the guess ----
+
+// The committed opening row of `settings` (core/OpeningRows); nothing for a setting the table
+// does not hold.
+std::optional<RowCode> OpeningRowFromTable(const GameSettings& settings) {
+    for (const Opening& opening : OpeningTable()) {
+        if (opening.fieldCount == settings.fieldCount &&
+            opening.colourCount == settings.colourCount &&
+            opening.repeatsAllowed == settings.repeatsAllowed) {
+            PegRow row;
+            for (std::size_t i = 0; i < opening.row.size(); ++i) {
+                row[static_cast<int>(i) + 1].colour = opening.row[i] - '0';
+            }
+            return EncodeRow(row, settings.fieldCount);
+        }
     }
-    return code;
+    return std::nullopt;
 }
 
 RowCode OpeningRow(const GameSettings& settings) {
@@ -464,8 +501,8 @@ RowCode OpeningRow(const GameSettings& settings) {
 
 // The candidate pool, in ascending code order: every row on small boards; otherwise a sample of
 // the possible rows and a fixed spread of other rows.
-std::vector<Row> CandidatePool(const Board& board, std::span<const Row> evaluation) {
-    std::vector<Row> pool;
+std::vector<CompactRow> CandidatePool(const Board& board, std::span<const CompactRow> evaluation) {
+    std::vector<CompactRow> pool;
     const std::uint64_t all = board.allRowCount();
     if (all <= AllRowsPoolLimit) {
         pool.reserve(static_cast<std::size_t>(all));
@@ -476,57 +513,53 @@ std::vector<Row> CandidatePool(const Board& board, std::span<const Row> evaluati
                 code |= (rest % static_cast<RowCode>(board.colourCount)) << (3 * i);
                 rest /= static_cast<RowCode>(board.colourCount);
             }
-            pool.push_back(MakeRow(code, board.fieldCount));
+            pool.push_back(MakeCompactRow(code, board.fieldCount));
         }
         return pool;
     }
     pool = Thinned(evaluation, PossibleCandidateCap);
-    std::uint32_t state = 12345u;
+    RandomSource spread([] { return ExtraCandidatesSeed; });
+    spread.Reseed();
     for (int k = 0; k < ExtraCandidates; ++k) {
         RowCode code = 0;
         for (int i = 0; i < board.fieldCount; ++i) {
-            state = state * 134775813u + 1u;
-            const auto colour =
-                static_cast<RowCode>((static_cast<std::uint64_t>(state) *
-                                      static_cast<std::uint64_t>(board.colourCount)) >>
-                                     32);
-            code |= colour << (3 * i);
+            code |= spread.Random(static_cast<std::uint32_t>(board.colourCount)) << (3 * i);
         }
-        pool.push_back(MakeRow(code, board.fieldCount));
+        pool.push_back(MakeCompactRow(code, board.fieldCount));
     }
-    std::sort(pool.begin(), pool.end(), [](const Row& a, const Row& b) { return a.code < b.code; });
+    std::sort(pool.begin(), pool.end(),
+              [](const CompactRow& a, const CompactRow& b) { return a.code < b.code; });
     return pool;
 }
 
-RowCode ChooseGuess(const Board& board, const Scorer& score,
-                    std::span<const Constraint> constraints, const Sample& possible) {
-    if (possible.total <= 2) {
-        return possible.rows.front().code;  // either of two is as good as any other row
-    }
-    const std::vector<Row> evaluation = Thinned(possible.rows, EvaluationCap);
-    const bool exact = possible.complete() && evaluation.size() == possible.rows.size();
-    const std::vector<Row> pool = CandidatePool(board, evaluation);
-
+// Which candidates could be the hidden row: looked up when every possible row is known,
+// otherwise checked against the constraints.
+std::vector<std::uint8_t> MarkPossible(const Board& board, const Scorer& score,
+                                       std::span<const Constraint> constraints,
+                                       std::span<const CompactRow> pool,
+                                       std::span<const CompactRow> evaluation, bool exact) {
     std::vector<std::uint8_t> isPossible(pool.size());
     for (std::size_t i = 0; i < pool.size(); ++i) {
         isPossible[i] =
             exact ? ContainsCode(evaluation, pool[i].code)
                   : (board.isHiddenRowShape(pool[i].code) && FitsAll(score, constraints, pool[i]));
     }
-    const bool mostParts = possible.total <= MostPartsLimit;
-    std::vector<Rank> ranks = RankAll(score, pool, isPossible, evaluation);
+    return isPossible;
+}
 
-    const std::uint64_t lookaheadWork = static_cast<std::uint64_t>(pool.size()) *
-                                        evaluation.size() *
-                                        static_cast<std::uint64_t>(LookaheadCandidates);
+// Whether playing the best candidates out to the end fits the budget of row comparisons.
+bool LookaheadAffordable(const Board& board, std::size_t poolSize, std::size_t evaluationSize) {
+    const std::uint64_t work = static_cast<std::uint64_t>(poolSize) * evaluationSize *
+                               static_cast<std::uint64_t>(LookaheadCandidates);
     const std::uint64_t budget =
         board.allRowCount() <= AllRowsPoolLimit ? LookaheadBudget : SampledLookaheadBudget;
-    if (!exact || !mostParts || lookaheadWork > budget) {
-        return ranks[BestOf(ranks, mostParts)].code;
-    }
+    return work <= budget;
+}
 
-    // Small sets: the best few by one step are each played out to the end with the one-step
-    // choice, and the one needing the fewest rows in all is taken.
+// The best few candidates by one step, each played out to the end on every possible row (the
+// complete `evaluation`) with the one-step choice; the one needing the fewest rows in all.
+RowCode BestPlayedOut(const Scorer& score, std::span<const CompactRow> pool,
+                      std::span<const Rank> ranks, std::span<const CompactRow> evaluation) {
     std::vector<std::size_t> order(pool.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         order[i] = i;
@@ -553,39 +586,41 @@ RowCode ChooseGuess(const Board& board, const Scorer& score,
     return pool[order[best]].code;
 }
 
-}  // namespace
-
-RowCode EncodeRow(const PegRow& row, int fieldCount) {
-    RowCode code = 0;
-    for (int i = 1; i <= fieldCount; ++i) {
-        code |= static_cast<RowCode>(row[i].colour - 1) << (3 * (i - 1));
+RowCode ChooseGuess(const Board& board, const Scorer& score,
+                    std::span<const Constraint> constraints, const Sample& possible) {
+    if (possible.total <= 2) {
+        return possible.rows.front().code;  // either of two is as good as any other row
     }
-    return code;
-}
-
-PegRow DecodeRow(RowCode code, int fieldCount) {
-    PegRow row;
-    for (int i = 1; i <= fieldCount; ++i) {
-        row[i].colour = static_cast<std::int32_t>((code >> (3 * (i - 1))) & 7u) + 1;
+    const std::vector<CompactRow> evaluation = Thinned(possible.rows, EvaluationCap);
+    const bool exact = possible.complete() && evaluation.size() == possible.rows.size();
+    const std::vector<CompactRow> pool = CandidatePool(board, evaluation);
+    const std::vector<std::uint8_t> isPossible =
+        MarkPossible(board, score, constraints, pool, evaluation, exact);
+    const bool mostParts = possible.total <= MostPartsLimit;
+    const std::vector<Rank> ranks = RankAll(score, pool, isPossible, evaluation);
+    if (exact && mostParts && LookaheadAffordable(board, pool.size(), evaluation.size())) {
+        return BestPlayedOut(score, pool, ranks, evaluation);
     }
-    return row;
+    return ranks[BestOf(ranks, mostParts)].code;
 }
 
-int MarkerIndex(RowCode guess, RowCode hidden, int fieldCount) {
-    return Scorer(fieldCount)(MakeRow(guess, fieldCount), MakeRow(hidden, fieldCount));
-}
-
-RowCode ComputeOpeningRow(const GameSettings& settings) {
-    const Board board{settings.fieldCount, settings.colourCount, settings.repeatsAllowed};
-    const Scorer score(board.fieldCount);
-    // Moving fields or renaming colours maps the board onto itself, so one row per shape of
-    // repeats (colour multiplicities, largest first) stands for all rows of that shape.
-    std::vector<std::vector<int>> shapes;
+// One row per shape of colour repeats (the multiplicities of its colours, largest first), as
+// colour indexes: moving fields or renaming colours maps the board onto itself, so such a row
+// stands for every row of its shape.
+std::vector<PegRow> RowsOfEveryShape(const Board& board) {
+    std::vector<PegRow> rows;
     std::vector<int> shape;
     auto addShapes = [&](auto& self, int left, int largest) -> void {
         if (left == 0) {
             if (static_cast<int>(shape.size()) <= board.colourCount) {
-                shapes.push_back(shape);
+                PegRow row;
+                int field = 1;
+                for (std::size_t colour = 0; colour < shape.size(); ++colour) {
+                    for (int k = 0; k < shape[colour]; ++k) {
+                        row[field++].colour = static_cast<int>(colour) + 1;
+                    }
+                }
+                rows.push_back(row);
             }
             return;
         }
@@ -596,18 +631,21 @@ RowCode ComputeOpeningRow(const GameSettings& settings) {
         }
     };
     addShapes(addShapes, board.fieldCount, board.fieldCount);
+    return rows;
+}
 
-    std::uint64_t spaceSize = 0;
-    {
-        auto count = [&spaceSize](const Row&) { ++spaceSize; };
-        ForEachHiddenRow(board, 0, board.colourCount, {}, count);
-    }
+}  // namespace
+
+RowCode ComputeOpeningRow(const GameSettings& settings) {
+    const Board board(settings);
+    const Scorer score(board.fieldCount);
+    const std::uint64_t spaceSize = board.hiddenRowCount();
     const bool mostParts = spaceSize <= MostPartsLimit;
-    std::vector<Row> space;
-    std::vector<Row> pool;
+    std::vector<CompactRow> space;
+    std::vector<CompactRow> pool;
     std::optional<Lookahead> lookahead;
     if (mostParts && board.allRowCount() <= AllRowsPoolLimit) {
-        auto keep = [&space](const Row& row) { space.push_back(row); };
+        auto keep = [&space](const CompactRow& row) { space.push_back(row); };
         ForEachHiddenRow(board, 0, board.colourCount, {}, keep);
         pool = CandidatePool(board, space);
         lookahead.emplace(score, pool);
@@ -615,28 +653,23 @@ RowCode ComputeOpeningRow(const GameSettings& settings) {
     Rank best;
     std::uint64_t bestCost = 0;
     bool first = true;
-    for (const std::vector<int>& multiplicities : shapes) {
-        std::vector<int> colours;
-        for (std::size_t colour = 0; colour < multiplicities.size(); ++colour) {
-            colours.insert(colours.end(), static_cast<std::size_t>(multiplicities[colour]),
-                           static_cast<int>(colour));
-        }
-        const Row guess = MakeRow(DigitsCode(colours), board.fieldCount);
-        std::array<std::array<std::uint64_t, MarkerBins>, 2> bins{};
+    for (const PegRow& shape : RowsOfEveryShape(board)) {
+        const CompactRow guess =
+            MakeCompactRow(EncodeRow(shape, board.fieldCount), board.fieldCount);
+        std::array<std::array<std::uint64_t, MarkerCodeCount>, 2> bins{};
         RunOnTwoThreads(spaceSize >= ParallelScanFrom, [&](int part) {
             auto& mine = bins[static_cast<std::size_t>(part)];
-            auto visit = [&](const Row& row) {
+            auto visit = [&](const CompactRow& row) {
                 ++mine[static_cast<std::size_t>(score(guess, row))];
             };
             const int c = board.colourCount;
             ForEachHiddenRow(board, part == 0 ? 0 : c / 2, part == 0 ? c / 2 : c, {}, visit);
         });
-        Rank rank{0, 0, board.isHiddenRowShape(guess.code), guess.code};
-        for (std::size_t b = 0; b < MarkerBins; ++b) {
-            const std::uint64_t size = bins[0][b] + bins[1][b];
-            rank.parts += size != 0 ? 1 : 0;
-            rank.sumSquares += size * size;
+        std::array<std::uint64_t, MarkerCodeCount> sizes{};
+        for (std::size_t markers = 0; markers < sizes.size(); ++markers) {
+            sizes[markers] = bins[0][markers] + bins[1][markers];
         }
+        const Rank rank = RankOfParts(sizes, board.isHiddenRowShape(guess.code), guess.code);
         // Small boards: the shape whose game, played out with the solver's own choices,
         // takes the fewest rows over all hidden rows.
         const std::uint64_t cost = lookahead ? lookahead->costAfter(guess, space) : 0;
@@ -649,52 +682,39 @@ RowCode ComputeOpeningRow(const GameSettings& settings) {
     return best.code;
 }
 
-std::optional<RowCode> OpeningRowFromTable(const GameSettings& settings) {
-    for (const Opening& opening : OpeningTable()) {
-        if (opening.fieldCount == settings.fieldCount &&
-            opening.colourCount == settings.colourCount &&
-            opening.repeatsAllowed == settings.repeatsAllowed) {
-            RowCode code = 0;
-            for (std::size_t i = 0; i < opening.row.size(); ++i) {
-                code |= static_cast<RowCode>(opening.row[i] - '1') << (3 * i);
-            }
-            return code;
-        }
+std::uint64_t CountPossibleRows(const GameSettings& settings, std::span<const ScoredRow> checked) {
+    if (!IsValidSettings(settings)) {
+        return 0;
     }
-    return std::nullopt;
+    const Board board(settings);
+    const std::optional<std::vector<Constraint>> constraints = ConstraintsOf(board, checked);
+    if (!constraints) {
+        return 0;
+    }
+    if (constraints->empty()) {
+        return board.hiddenRowCount();
+    }
+    std::array<std::uint64_t, 2> counts{};
+    ForEachHiddenRowOnTwoThreads(board, *constraints, [&counts](int part, const CompactRow&) {
+        ++counts[static_cast<std::size_t>(part)];
+    });
+    return counts[0] + counts[1];
 }
 
 PegRow SuggestGuess(const GameSettings& settings, std::span<const ScoredRow> checked) {
     if (!IsValidSettings(settings)) {
         return PegRow{};
     }
-    const Board board{settings.fieldCount, settings.colourCount, settings.repeatsAllowed};
-    const Scorer score(board.fieldCount);
-
-    std::vector<Constraint> constraints;
-    for (const ScoredRow& scored : checked) {
-        // Markers no row can earn say that no hidden row fits (and would read as others).
-        if (scored.exact < 0 || scored.colourOnly < 0 ||
-            scored.exact + scored.colourOnly > board.fieldCount) {
-            return DecodeRow(OpeningRow(settings), board.fieldCount);
-        }
-        bool usable = true;
-        for (int i = 1; i <= board.fieldCount; ++i) {
-            usable = usable && scored.guess[i].colour >= 1 &&
-                     scored.guess[i].colour <= board.colourCount;
-        }
-        if (usable) {
-            constraints.push_back(
-                {MakeRow(EncodeRow(scored.guess, board.fieldCount), board.fieldCount),
-                 scored.exact * 9 + scored.colourOnly});
-        }
-    }
-    if (constraints.empty()) {
+    const Board board(settings);
+    const std::optional<std::vector<Constraint>> constraints = ConstraintsOf(board, checked);
+    // No row fits markers no row can earn, and no checked row tells anything: the opening row.
+    if (!constraints || constraints->empty()) {
         return DecodeRow(OpeningRow(settings), board.fieldCount);
     }
-    const Sample possible = CollectPossible(board, constraints);
+    const Sample possible = CollectPossible(board, *constraints);
     if (possible.total == 0) {
         return DecodeRow(OpeningRow(settings), board.fieldCount);
     }
-    return DecodeRow(ChooseGuess(board, score, constraints, possible), board.fieldCount);
+    const Scorer score(board.fieldCount);
+    return DecodeRow(ChooseGuess(board, score, *constraints, possible), board.fieldCount);
 }

@@ -4,10 +4,10 @@
 // The hint: the row worth trying next, worked out from the checked rows and their markers alone.
 
 #include <cstdint>
-#include <optional>
 #include <span>
 
 #include "core/GameState.h"
+#include "core/RowCode.h"
 
 struct ScoredRow {
     PegRow guess;        // fields 1..fieldCount hold colours 1..colourCount
@@ -26,18 +26,14 @@ struct ScoredRow {
 // depend on their timing.
 PegRow SuggestGuess(const GameSettings& settings, std::span<const ScoredRow> checked);
 
-// ---- the solver's compact rows, shared with its tools ----
+// How many rows the game could have hidden that earn every checked row its markers. Checked
+// rows are read as SuggestGuess reads them (a row holding a colour outside 1..colourCount is
+// ignored); a row with markers no row can earn, or settings IsValidSettings refuses, give 0.
+// Walks every possible row: under 50 ms on 8 fields and 8 colours after one checked row, in an
+// optimised build. Uses at most two threads.
+std::uint64_t CountPossibleRows(const GameSettings& settings, std::span<const ScoredRow> checked);
 
-// A row as one number: colour - 1 of field i in bits 3(i-1) .. 3i-1.
-using RowCode = std::uint32_t;
-RowCode EncodeRow(const PegRow& row, int fieldCount);
-PegRow DecodeRow(RowCode code, int fieldCount);
-// The markers of `guess` against `hidden`, as exact * 9 + colourOnly.
-int MarkerIndex(RowCode guess, RowCode hidden, int fieldCount);
 // The opening row worked out from scratch: of one row per shape of colour repeats, the one that
 // splits every possible hidden row best. Takes seconds on the biggest boards, so the game reads
-// a committed table made with it (tools/solver).
+// a committed table made with it (core/OpeningRows, written by tools/solver).
 RowCode ComputeOpeningRow(const GameSettings& settings);
-// The committed opening row of `settings` (core/OpeningRows); nothing for a setting the table
-// does not hold.
-std::optional<RowCode> OpeningRowFromTable(const GameSettings& settings);

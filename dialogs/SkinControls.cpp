@@ -132,6 +132,7 @@ bool LoadJpegIntoImage(std::string_view name, SkinControl& image) {
 }
 
 void TitleStripDrag::attach(SkinControl& strip) {
+    m_strip = &strip;
     QObject::connect(&strip, &SkinControl::mouseDown, &strip,
                      [this](Qt::MouseButton, QPoint, QPointF global) { press(global); });
     QObject::connect(&strip, &SkinControl::mouseMove, &strip,
@@ -141,7 +142,7 @@ void TitleStripDrag::attach(SkinControl& strip) {
 
 void TitleStripDrag::press(QPointF globalPos) {
     m_dragging = true;
-    m_last = globalPos.toPoint();
+    m_grab = globalPos.toPoint() - m_window.pos();
 }
 
 void TitleStripDrag::move(QPointF globalPos) {
@@ -149,8 +150,32 @@ void TitleStripDrag::move(QPointF globalPos) {
         return;
     }
     const QPoint now = globalPos.toPoint();
-    m_window.move(m_window.pos() + (now - m_last));
-    m_last = now;
+    QPoint wanted = now - m_grab;
+    if (m_strip != nullptr) {
+        // The screen the cursor is on: the window follows the cursor from screen to screen.
+        const QScreen* screen = QGuiApplication::screenAt(now);
+        const QRect available =
+            screen != nullptr ? screen->availableGeometry() : AvailableScreenGeometry(&m_window);
+        const QRect strip(m_strip->mapTo(&m_window, QPoint(0, 0)), m_strip->size());
+        wanted = KeepStripOnScreen(wanted, strip, available);
+    }
+    m_window.move(wanted);
+}
+
+QPoint KeepStripOnScreen(QPoint wanted, const QRect& strip, const QRect& available, QSize kept) {
+    if (!available.isValid()) {
+        return wanted;
+    }
+    const int keptWidth = std::min(kept.width(), strip.width());
+    const int keptHeight = std::min(kept.height(), strip.height());
+    // The strip's left edge may go no further right than keptWidth before the screen's right
+    // edge, and its right edge no further left than keptWidth after the screen's left edge.
+    const int minX = available.left() + keptWidth - strip.right() - 1;
+    const int maxX = available.right() + 1 - keptWidth - strip.left();
+    const int minY = available.top() + keptHeight - strip.bottom() - 1;
+    const int maxY = available.bottom() + 1 - keptHeight - strip.top();
+    return {std::clamp(wanted.x(), minX, std::max(minX, maxX)),
+            std::clamp(wanted.y(), minY, std::max(minY, maxY))};
 }
 
 void TitleStripDrag::release() {

@@ -80,7 +80,9 @@ bool LoadJpegIntoImage(std::string_view name, SkinControl& image);
 
 // Drags a frameless window by a strip: press starts, each move shifts the window by the
 // distance the cursor moved on the screen, release ends. Screen positions come from the mouse
-// event, not from the cursor, so synthetic events drag too.
+// event, not from the cursor, so synthetic events drag too. At least DragKeptVisible of the
+// strip (all of it when smaller) stays on the screen under the cursor, so the window can always
+// be caught again.
 class TitleStripDrag {
 public:
     explicit TitleStripDrag(QWidget& window) : m_window(window) {}
@@ -93,9 +95,17 @@ public:
 
 private:
     QWidget& m_window;
+    const QWidget* m_strip = nullptr;
     bool m_dragging = false;
-    QPoint m_last;
+    QPoint m_grab;  // the cursor's offset from the window's corner at the press
 };
+
+inline constexpr QSize DragKeptVisible{100, 20};
+
+// The window position nearest to `wanted` that keeps `kept` (or all of `strip`, when smaller)
+// of `strip` (in window coordinates) inside `available`.
+QPoint KeepStripOnScreen(QPoint wanted, const QRect& strip, const QRect& available,
+                         QSize kept = DragKeptVisible);
 
 // Makes `window` the one its module's free functions act on: while it lives, the module
 // variable `slot` (FWarning, FMenu, ...) points at it. A window created later takes the slot

@@ -36,12 +36,37 @@ void SkinScreen::showOver(const QWidget* mainWindow) {
     const QPoint origin =
         mainWindow != nullptr ? mainWindow->pos() : AvailableScreenGeometry(nullptr).topLeft();
     move(ScreenPosition(origin, AvailableScreenGeometry(mainWindow)));
+    m_closingKey = 0;
     exec();
 }
 
+namespace {
+
+bool IsClosingKey(int key) {
+    return key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter ||
+           key == Qt::Key_Space;
+}
+
+}  // namespace
+
 void SkinScreen::keyPressEvent(QKeyEvent* event) {
-    // Keys do nothing here: not even Esc, which a dialog would take as a close.
+    // Only a key pressed while the screen is open closes it: the Enter or Space that checked the
+    // winning row may still be held, and its repeats must not close the screen at once.
+    if (IsClosingKey(event->key()) && !event->isAutoRepeat()) {
+        m_closingKey = event->key();
+    }
+    // Nothing else happens on a key: not even the dialog's own close on Esc.
     event->accept();
+}
+
+void SkinScreen::keyReleaseEvent(QKeyEvent* event) {
+    event->accept();
+    if (event->isAutoRepeat() || event->key() != m_closingKey) {
+        return;
+    }
+    // Closed when the key comes up, so its release does not reach the main window either.
+    m_closingKey = 0;
+    done(0);
 }
 
 void SkinScreen::closeEvent(QCloseEvent* event) {

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three one-picture screens (win, loss, about): a frameless modal window of 404 x 228
-// filled by its picture, closed only by the hot spot over the X painted in its top right corner.
+// filled by its picture, closed by the hot spot over the X painted in its top right corner and,
+// so a keyboard player need not reach for the mouse, by Esc, Enter or Space pressed while it is
+// open.
 
 #include <QDialog>
 #include <QPoint>
@@ -30,6 +32,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -38,4 +41,5 @@ private:
     SkinControl* ImAbout = nullptr;
     SkinControl* LClose = nullptr;
     const char* m_pictureName;
+    int m_closingKey = 0;  // a closing key pressed since the screen opened, not yet released
 };

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -22,8 +23,8 @@ struct AudioThread::Shared {
     bool done = false;
 };
 
-AudioThread::AudioThread(std::unique_ptr<AudioDevice> device)
-    : m_shared(std::make_shared<Shared>(std::move(device))) {}
+AudioThread::AudioThread(std::unique_ptr<AudioDevice> device, std::chrono::milliseconds retryAfter)
+    : m_shared(std::make_shared<Shared>(std::move(device))), m_retryAfter(retryAfter) {}
 
 AudioThread::~AudioThread() {
     {
@@ -56,17 +57,22 @@ void AudioThread::play(std::shared_ptr<const PcmSound> sound) {
     m_shared->wake.notify_one();
     if (!m_thread.joinable()) {
         try {
-            m_thread = std::thread(run, m_shared);
+            m_thread = std::thread(run, m_shared, m_retryAfter);
         } catch (const std::system_error&) {
             // No thread to be had: the game goes on without sound, as without a device.
         }
     }
 }
 
-void AudioThread::run(std::shared_ptr<Shared> shared) {
+void AudioThread::run(std::shared_ptr<Shared> shared, std::chrono::milliseconds retryAfter) {
+    using Clock = std::chrono::steady_clock;
     AudioDevice& device = *shared->device;
     bool opened = false;
-    bool noDevice = false;
+    std::optional<Clock::time_point> failedAt;  // the last open that found no output
+    const auto open = [&] {
+        opened = device.open();
+        failedAt = opened ? std::nullopt : std::optional(Clock::now());
+    };
     std::unique_lock lock(shared->mutex);
     for (;;) {
         shared->wake.wait(lock, [&] { return shared->stopping || shared->next; });
@@ -76,18 +82,16 @@ void AudioThread::run(std::shared_ptr<Shared> shared) {
         const std::shared_ptr<const PcmSound> sound = std::move(shared->next);
         shared->next.reset();
         lock.unlock();
-        if (!opened && !noDevice) {
-            opened = device.open();
-            // Trying again for every sound would only repeat the wait (and the audio
-            // libraries' complaints) each time.
-            noDevice = !opened;
+        // Trying again for every sound would only repeat the wait (and the audio libraries'
+        // complaints) each time; once in a while finds a sound server that has come back.
+        if (!opened && (!failedAt || Clock::now() - *failedAt >= retryAfter)) {
+            open();
         }
         if (opened && !device.play(*sound)) {
             // The output went away (a sound server restarted, a headset unplugged): the
             // default output may be another one now.
             device.close();
-            opened = device.open();
-            noDevice = !opened;
+            open();
             if (opened) {
                 device.play(*sound);
             }

@@ -4,6 +4,7 @@
 // Sounds played off the caller's thread: opening an audio output can wait on a sound server
 // (or never return when one hangs), so the caller only hands the sound over and goes on.
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -35,11 +36,15 @@ public:
 // device is first opened: nothing of the audio system is touched before a sound is asked for.
 // The newest sound wins: a sound handed over while the thread is still busy (opening the device,
 // say) replaces one not yet started, and the device stops a playing sound for a new one. When
-// the device cannot be opened every sound is silently dropped; when it goes away it is opened
-// again for the next sound.
+// the device cannot be opened sounds are silently dropped, and the first sound asked for once
+// `retryAfter` has passed tries to open it again (a sound server may have come back); when it
+// goes away it is opened again for the next sound.
 class AudioThread {
 public:
-    explicit AudioThread(std::unique_ptr<AudioDevice> device);
+    static constexpr std::chrono::milliseconds DefaultRetryAfter = std::chrono::seconds(30);
+
+    explicit AudioThread(std::unique_ptr<AudioDevice> device,
+                         std::chrono::milliseconds retryAfter = DefaultRetryAfter);
     // Stops the sound and closes the device. Waits at most about a second for the thread: one
     // stuck in a hung sound server is left behind (it ends on its own when the server answers)
     // rather than keeping the program from ending.
@@ -52,8 +57,9 @@ public:
 
 private:
     struct Shared;
-    static void run(std::shared_ptr<Shared> shared);
+    static void run(std::shared_ptr<Shared> shared, std::chrono::milliseconds retryAfter);
 
     std::shared_ptr<Shared> m_shared;
+    std::chrono::milliseconds m_retryAfter;
     std::thread m_thread;
 };

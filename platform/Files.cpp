@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -36,9 +39,12 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// A new file beside the target, created exclusively so nothing else is ever overwritten.
-// Mode 0666 lets the umask decide, as for any newly created file.
-int CreateTemporaryBeside(const std::string& path, std::string& tempPath) {
+constexpr std::string_view TemporaryPrefix = ".glow-";
+constexpr std::string_view TemporarySuffix = ".tmp";
+
+// A new file beside the target, created exclusively so nothing else is ever overwritten. Its
+// name carries our process id, so a later save can tell whether its writer still runs.
+int CreateTemporaryBeside(const std::string& path, std::string& tempPath, mode_t mode) {
     static std::atomic<unsigned> counter{0};
     const auto stamp = static_cast<unsigned long long>(
         std::chrono::steady_clock::now().time_since_epoch().count());
@@ -46,15 +52,84 @@ int CreateTemporaryBeside(const std::string& path, std::string& tempPath) {
         // A short hidden name of its own, so a target whose name is near the length limit
         // can still be written.
         char name[64];
-        std::snprintf(name, sizeof name, "/.glow-%ld-%llx-%u.tmp", static_cast<long>(getpid()),
-                      stamp, counter.fetch_add(1));
+        std::snprintf(name, sizeof name, "/%.*s%ld-%llx-%u%.*s",
+                      static_cast<int>(TemporaryPrefix.size()), TemporaryPrefix.data(),
+                      static_cast<long>(getpid()), stamp, counter.fetch_add(1),
+                      static_cast<int>(TemporarySuffix.size()), TemporarySuffix.data());
         tempPath = ParentFolder(path) + name;
-        const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
         }
     }
     return -1;
+}
+
+bool AllOf(std::string_view text, bool (*accepted)(char)) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), accepted);
+}
+
+// The process that wrote a temporary file named as CreateTemporaryBeside names them
+// (".glow-<pid>-<hex stamp>-<counter>.tmp"); nothing for any other name.
+std::optional<pid_t> WriterOfTemporary(std::string_view name) {
+    if (!name.starts_with(TemporaryPrefix) || !name.ends_with(TemporarySuffix)) {
+        return std::nullopt;
+    }
+    name.remove_prefix(TemporaryPrefix.size());
+    name.remove_suffix(TemporarySuffix.size());
+    const std::size_t first = name.find('-');
+    const std::size_t second = name.find('-', first == std::string_view::npos ? first : first + 1);
+    if (second == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view pid = name.substr(0, first);
+    const auto decimal = [](char c) { return c >= '0' && c <= '9'; };
+    const auto hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    if (!AllOf(pid, decimal) || pid.size() > 9 || pid.front() == '0' ||
+        !AllOf(name.substr(first + 1, second - first - 1), hex) ||
+        !AllOf(name.substr(second + 1), decimal)) {
+        return std::nullopt;
+    }
+    long value = 0;
+    for (const char digit : pid) {
+        value = value * 10 + (digit - '0');
+    }
+    return static_cast<pid_t>(value);
+}
+
+// A writer takes milliseconds; one whose file has not changed for this long was stopped for
+// good, even if its process id now belongs to another process.
+constexpr std::time_t AbandonedAfterSeconds = 5 * 60;
+// A file whose writer is gone is still left alone this long: the id may be one of another
+// machine or sandbox sharing the folder, where that writer runs on.
+constexpr std::time_t GoneWriterGraceSeconds = 30;
+
+// Removes the temporary files that saves killed halfway left in `folder`: regular files of our
+// name pattern owned by this user, whose writer no longer runs or which were abandoned long
+// ago. Nothing else is ever touched.
+void RemoveStaleTemporaries(const std::string& folder) {
+    DIR* listing = opendir(folder.c_str());
+    if (listing == nullptr) {
+        return;
+    }
+    const int folderFd = dirfd(listing);
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = readdir(listing)) {
+        const std::optional<pid_t> writer = WriterOfTemporary(entry->d_name);
+        struct stat info = {};
+        if (!writer || fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode) || info.st_uid != geteuid()) {
+            continue;
+        }
+        const std::time_t untouched = now - info.st_mtime;
+        // EPERM means the process exists under another user: it is not gone.
+        const bool writerGone = kill(*writer, 0) != 0 && errno == ESRCH;
+        if ((writerGone && untouched > GoneWriterGraceSeconds) ||
+            untouched > AbandonedAfterSeconds) {
+            unlinkat(folderFd, entry->d_name, 0);
+        }
+    }
+    closedir(listing);
 }
 
 // The file a save to `path` must replace: symbolic links are followed (also one whose target
@@ -159,27 +234,41 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
         return false;
     }
     struct stat old = {};
-    const bool replacing = stat(target.c_str(), &old) == 0;
+    const bool replacing = lstat(target.c_str(), &old) == 0;
+    // Only a regular file is ever replaced: a rename over a FIFO, a socket or a device node
+    // would put a plain file in its place (a settings path pointed at /dev/null would take the
+    // system's /dev/null with it).
+    if (replacing && !S_ISREG(old.st_mode)) {
+        return false;
+    }
     // The rename would replace a file that the user may not write (the folder's permission is
     // enough for it): refuse, as writing the file in place would be refused. Root passes here,
     // as it may write any file.
     if (replacing && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
         return false;
     }
+    RemoveStaleTemporaries(ParentFolder(target));
     std::string tempPath;
-    const int fd = CreateTemporaryBeside(target, tempPath);
+    // Made with the old file's permissions from the start (the umask may only narrow them), so
+    // the new content is never readable by more users than the old, even for a moment.
+    const int fd = CreateTemporaryBeside(target, tempPath, replacing ? old.st_mode & 0777 : 0666);
     if (fd < 0) {
         return false;
     }
-    if (replacing && S_ISREG(old.st_mode)) {
+    bool ok = true;
+    if (replacing) {
         // The replacement keeps the old file's owner where we may give it (root, or a group the
         // user is in) and its permissions; chown first, as it may clear set-id bits.
         if (fchown(fd, old.st_uid, old.st_gid) != 0) {
             (void)!fchown(fd, static_cast<uid_t>(-1), old.st_gid);
         }
         fchmod(fd, old.st_mode & 07777);
+        // Where modes are refused (some file systems, a chmod denied) the permissions must
+        // still come out as they were, or the old file stays.
+        struct stat made = {};
+        ok = fstat(fd, &made) == 0 && (made.st_mode & 0777) == (old.st_mode & 0777);
     }
-    bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
+    ok = ok && WriteAll(fd, bytes) && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
     ok = ok && rename(tempPath.c_str(), target.c_str()) == 0;
     if (!ok) {

@@ -21,7 +21,12 @@ bool CreateDirectoryPath(const std::string& path);
 std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes);
 // Writes a temporary file in the target's folder, flushes it and renames it over the target, so
 // a failed write never leaves a truncated file where a good one was. A symbolic link is followed
-// and its target replaced (the link stays); an existing file the user may not write is refused
-// and left as it is; a replaced file keeps its permissions (and its owner where allowed).
+// and its target replaced (the link stays); only a regular file is replaced (a FIFO, socket,
+// device node or folder there is left as it is and the write fails); an existing file the user
+// may not write is refused and left as it is; a replaced file keeps its permissions (the write
+// fails rather than widen or narrow them) and its owner where allowed. Before writing, the
+// temporary files of earlier writes that were killed halfway are removed from that folder.
+// Consequences of the rename: a file with several hard links gets a new file under this name
+// only, and a file in a folder the user may not write cannot be written at all.
 // False on any failure.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);

@@ -151,6 +151,18 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     if (replacing && (old & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
         return false;
     }
+    // Only a file on disk is replaced: a device name (NUL, CON, COM1 in any folder) or a pipe is
+    // left alone and the write fails.
+    const HANDLE existing =
+        CreateFileW(target.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
+    if (existing != INVALID_HANDLE_VALUE) {
+        const bool onDisk = GetFileType(existing) == FILE_TYPE_DISK;
+        CloseHandle(existing);
+        if (!onDisk) {
+            return false;
+        }
+    }
     std::wstring tempPath;
     const HANDLE file = CreateTemporaryBeside(path, tempPath);
     if (file == INVALID_HANDLE_VALUE) {

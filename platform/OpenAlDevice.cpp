@@ -5,10 +5,13 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <bit>
 #include <climits>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,6 +43,34 @@ std::string StereoSamples(const PcmSound& sound) {
     return out;
 }
 
+// While it lives, what the process writes to its standard error goes nowhere. The audio
+// libraries write there directly, with no way to quiet them once they are loaded.
+class SilencedStandardError {
+public:
+    SilencedStandardError() {
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        m_saved = nowhere >= 0 ? fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0) : -1;
+        if (m_saved >= 0 && dup2(nowhere, STDERR_FILENO) < 0) {
+            ::close(m_saved);
+            m_saved = -1;
+        }
+        if (nowhere >= 0) {
+            ::close(nowhere);
+        }
+    }
+    ~SilencedStandardError() {
+        if (m_saved >= 0) {
+            dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+        }
+    }
+    SilencedStandardError(const SilencedStandardError&) = delete;
+    SilencedStandardError& operator=(const SilencedStandardError&) = delete;
+
+private:
+    int m_saved = -1;
+};
+
 }  // namespace
 
 OpenAlDevice::~OpenAlDevice() {
@@ -50,6 +81,14 @@ bool OpenAlDevice::open() {
     if (m_device) {
         return true;
     }
+    // A failed open makes the libraries print the same lines each time (libasound about ten):
+    // they are shown for the first open only, so trying again later repeats nothing. The rest
+    // of the program's messages are set aside for the moment the open takes.
+    std::optional<SilencedStandardError> quiet;
+    if (m_openedBefore) {
+        quiet.emplace();
+    }
+    m_openedBefore = true;
     m_device = alcOpenDevice(nullptr);
     if (!m_device) {
         return false;

@@ -12,7 +12,8 @@
 #include "platform/AudioThread.h"
 
 // One playing sound at a time, on one OpenAL source; each sound is uploaded once, the first time
-// it plays, and kept until the device closes.
+// it plays, and kept until the device closes. Only the first open lets the audio libraries print
+// on the standard error; later ones (a retry, a lost output) are silent.
 class OpenAlDevice final : public AudioDevice {
 public:
     OpenAlDevice() = default;
@@ -32,4 +33,5 @@ private:
     ALCcontext* m_context = nullptr;
     unsigned m_source = 0;
     std::map<std::string, unsigned> m_buffers;
+    bool m_openedBefore = false;
 };

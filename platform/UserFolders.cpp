@@ -93,6 +93,14 @@ std::string AppDataFolder(const Environment& environment) {
     return HomeFolder(environment) + "/.config";
 }
 
+std::string StateFolder(const Environment& environment) {
+    const char* state = environment("XDG_STATE_HOME");
+    if (state != nullptr && state[0] == '/') {
+        return WithoutTrailingSeparators(state);
+    }
+    return HomeFolder(environment) + "/.local/state";
+}
+
 std::string DocumentsFolder(const Environment& environment) {
     const std::string home = HomeFolder(environment);
     std::string documents = DocumentsFromUserDirs(AppDataFolder(environment), home);
@@ -103,5 +111,5 @@ std::string DocumentsFolder(const Environment& environment) {
 }
 
 UserFolders FindUserFolders(const Environment& environment) {
-    return {AppDataFolder(environment), DocumentsFolder(environment)};
+    return {AppDataFolder(environment), DocumentsFolder(environment), StateFolder(environment)};
 }

@@ -11,6 +11,9 @@
 struct UserFolders {
     std::string appData;    // the settings live below it
     std::string documents;  // where the file dialogs start
+    // What the program remembers about play (the unfinished game, statistics) lives below it.
+    // Empty: nothing of the kind is read or written (tests that do not care about it).
+    std::string state;
 };
 
 // One environment variable's value, nullptr when it is unset. The program passes
@@ -18,7 +21,7 @@ struct UserFolders {
 using Environment = std::function<const char*(const char* name)>;
 const char* ProcessEnvironment(const char* name);
 
-// Both folders as AppDataFolder and DocumentsFolder find them now.
+// The folders as AppDataFolder, DocumentsFolder and StateFolder find them now.
 UserFolders FindUserFolders(const Environment& environment = ProcessEnvironment);
 
 // The application-data folder: $XDG_CONFIG_HOME, or ~/.config when it is unset or empty.
@@ -26,3 +29,5 @@ std::string AppDataFolder(const Environment& environment = ProcessEnvironment);
 // The documents folder: XDG_DOCUMENTS_DIR of user-dirs.dirs (default ~/Documents), or the home
 // folder when that folder does not exist.
 std::string DocumentsFolder(const Environment& environment = ProcessEnvironment);
+// The state folder: $XDG_STATE_HOME, or ~/.local/state when it is unset, empty or relative.
+std::string StateFolder(const Environment& environment = ProcessEnvironment);

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Glowolamacz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The user folders on Windows: the roaming application data (%APPDATA%) and the Documents folder
-// of the user's profile (%USERPROFILE%), with '/' separators like every path of ours.
+// The user folders on Windows: the roaming application data (%APPDATA%), the local one
+// (%LOCALAPPDATA%) for the state, and the Documents folder of the user's profile (%USERPROFILE%),
+// with '/' separators like every path of ours.
 #include "platform/UserFolders.h"
 
 #include <windows.h>
@@ -80,6 +81,15 @@ std::string AppDataFolder(const Environment& environment) {
     return ProfileFolder(environment) + "/AppData/Roaming";
 }
 
+// What a program keeps about itself on this machine (not roaming with the user) lives in the
+// local application data.
+std::string StateFolder(const Environment& environment) {
+    if (const char* local = AbsoluteVariable(environment, "LOCALAPPDATA")) {
+        return Normalised(local);
+    }
+    return ProfileFolder(environment) + "/AppData/Local";
+}
+
 // The profile's Documents folder; a Documents folder moved elsewhere (a known-folder
 // redirection) is not followed.
 std::string DocumentsFolder(const Environment& environment) {
@@ -89,5 +99,5 @@ std::string DocumentsFolder(const Environment& environment) {
 }
 
 UserFolders FindUserFolders(const Environment& environment) {
-    return {AppDataFolder(environment), DocumentsFolder(environment)};
+    return {AppDataFolder(environment), DocumentsFolder(environment), StateFolder(environment)};
 }

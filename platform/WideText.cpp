@@ -24,11 +24,11 @@ std::wstring WidePath(std::string_view utf8) {
     if (wide.size() >= MAX_PATH - 12 && wide.rfind(L"\\\\?\\", 0) != 0) {
         const DWORD needed = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
         std::wstring full(needed, L'\0');
-        const DWORD length = GetFullPathNameW(wide.c_str(), needed, full.data(), nullptr);
-        if (length == 0 || length >= needed) {
+        const DWORD written = GetFullPathNameW(wide.c_str(), needed, full.data(), nullptr);
+        if (written == 0 || written >= needed) {
             return {};
         }
-        full.resize(length);
+        full.resize(written);
         return full.rfind(L"\\\\", 0) == 0 ? L"\\\\?\\UNC\\" + full.substr(2) : L"\\\\?\\" + full;
     }
     return wide;

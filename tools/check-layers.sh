@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Glowolamacz developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The plain C++ layers must build anywhere: nothing in them may include or link Qt.
+# The plain C++ layers must build anywhere: nothing in them may include or link Qt. The sound
+# output (glow_audio: the audio thread, OpenAL) is for the game's windows alone: only board/ and
+# platform/qt/ use it, so the stored-data layer, its tests and the fuzzers never link it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,4 +19,17 @@ if [ -n "$bad$links" ]; then
     [ -n "$links" ] && echo "$links" >&2
     exit 1
 fi
-echo "layer check: core/, persistence/ and platform/ are free of Qt"
+
+audio_headers='#\s*include\s*"platform/(AudioThread|OpenAlDevice)\.h"'
+others=$(git ls-files 'core/*' 'persistence/*' 'dialogs/*' 'resources/*' 'tools/fuzz/*' \
+             'platform/*' | grep -vE '^platform/(qt/|AudioThread\.|OpenAlDevice\.|CMakeLists)' || true)
+audio=$(grep -nE "$audio_headers|glow_audio" $others /dev/null || true)
+# platform/CMakeLists.txt defines glow_audio; glow_platform itself must not link the output.
+audio+=$(grep -HnE 'target_link_libraries\(glow_platform .*(glow_audio|OpenAL|Threads)' \
+             platform/CMakeLists.txt || true)
+if [ -n "$audio" ]; then
+    echo "only board/ and platform/qt/ may use the sound output (glow_audio):" >&2
+    echo "$audio" >&2
+    exit 1
+fi
+echo "layer check: core/, persistence/ and platform/ are free of Qt; only board/ and platform/qt/ use audio"

@@ -146,16 +146,20 @@ class CommandLineContinueAtStart : public ::testing::Test {
 protected:
     TempFolder home;
     SilentSound sound;
-    TFGlowny window{
-        {sound, {home / ".config", home / "Documents"}, [] { return 1000u; }, [](int) {}, [] {}}};
+    TFGlowny window{{sound,
+                     {home / ".config", home / "Documents", home / ".local/state"},
+                     [] { return 1000u; },
+                     [](int) {},
+                     [] {}}};
     TFWarning warning;
     std::vector<QString> messages;
 
-    // Starts the window as the program does with these arguments and lets the message loop
-    // run until the start is over (answering a notice with Zamknij).
-    void startWith(const QString& file) {
-        const CommandLine command =
-            ParseCommandLine({QStringLiteral("glowolamacz"), file}, QStringLiteral("2.0"));
+    // Starts the window as the program does with this argument (bytes, as the system gives
+    // them) and lets the message loop run until the start is over (answering a notice with
+    // Zamknij).
+    void startWith(const std::string& file) {
+        const char* const argv[] = {"glowolamacz", file.c_str()};
+        const CommandLine command = ParseCommandLine(ArgumentsOf(2, argv), QStringLiteral("2.0"));
         ASSERT_FALSE(command.exitNow);
         ModalWatcher watcher(3000);
         watcher.on("FWarning", [this](QWidget* box) {
@@ -174,17 +178,28 @@ protected:
 TEST_F(CommandLineContinueAtStart, ABoardFileContinuesThatGame) {
     const GameState saved = SavedGame();
     ASSERT_TRUE(SaveGame(home / "partia.txv", saved));
-    startWith(QString::fromStdString(home / "partia.txv"));
+    startWith(home / "partia.txv");
     EXPECT_TRUE(messages.empty());
     ExpectContinuedFrom(window.state(), saved);
     EXPECT_TRUE(panelShown("PKolory") && panelShown("PKulki") && panelShown("PButtony"));
+}
+
+// Names are bytes: one made under a Latin-2 locale is not valid UTF-8 and must still be found.
+TEST_F(CommandLineContinueAtStart, ANameThatIsNotUtf8IsContinued) {
+    const std::string name = home /
+                             "l\xB3"
+                             "ad.txv";
+    ASSERT_TRUE(SaveGame(name, SavedGame()));
+    startWith(name);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(window.state().inProgress);
 }
 
 TEST_F(CommandLineContinueAtStart, ARelativeNameIsFoundFromTheStartingFolder) {
     ASSERT_TRUE(SaveGame(home / "tutaj.txv", SavedGame()));
     const QString before = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(home.path()));
-    startWith(QStringLiteral("tutaj.txv"));
+    startWith("tutaj.txv");
     QDir::setCurrent(before);
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(window.state().inProgress);
@@ -198,7 +213,7 @@ TEST_F(CommandLineContinueAtStart, AFileThatCannotBeContinuedGivesTheNoticeAndNo
     for (const char* name : {"brak.txv", "niepelny.txv", "smieci.txv", "folder.txv"}) {
         SCOPED_TRACE(name);
         messages.clear();
-        startWith(QString::fromStdString(home / name));
+        startWith(home / name);
         EXPECT_EQ(messages, std::vector<QString>{QString::fromUtf8(LoadFailedText)});
         EXPECT_FALSE(window.state().inProgress);
         EXPECT_TRUE(window.state().plansza.empty());

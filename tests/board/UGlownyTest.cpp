@@ -11,10 +11,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -35,6 +38,7 @@
 #include "core/GameFlow.h"
 #include "core/Solver.h"
 #include "core/UProcedury.h"
+#include "core/WhatIsPossible.h"
 #include "dialogs/SkinControls.h"
 #include "dialogs/UAbout.h"
 #include "dialogs/UGratulacje.h"
@@ -83,8 +87,22 @@ QPoint FieldAt(int field, int row) {
     return {92 + 34 * (field - 1), 19 + 34 * (row - 1)};
 }
 
+// Test clicks come faster than any double-click; the rule that ignores the second click of a
+// double-click on SPRAWDŹ has a test of its own, which sets the interval it needs.
+class NoDoubleClicks {
+public:
+    NoDoubleClicks() { QApplication::setDoubleClickInterval(0); }
+    ~NoDoubleClicks() { QApplication::setDoubleClickInterval(m_interval); }
+    NoDoubleClicks(const NoDoubleClicks&) = delete;
+    NoDoubleClicks& operator=(const NoDoubleClicks&) = delete;
+
+private:
+    int m_interval = QApplication::doubleClickInterval();
+};
+
 class UGlowny : public ::testing::Test {
 protected:
+    NoDoubleClicks noDoubleClicks;
     RecordingSound sound;
     std::uint32_t clockMs = 45'296'789;  // 12:34:56.789 UTC
     std::vector<int> pauses;
@@ -92,7 +110,7 @@ protected:
     int terminated = 0;
     TempFolder home;
     TFGlowny window{{sound,
-                     {home / ".config", home / "Documents"},
+                     {home / ".config", home / "Documents", home / ".local/state"},
                      [this] { return clockMs; },
                      [this](int ms) {
                          pauses.push_back(ms);
@@ -339,9 +357,13 @@ TEST_F(UGlowny, AWinShowsTheMarkersPausesPlaysAndShowsTheWinScreen) {
         screenAt = screen->pos();
         soundsBeforeScreen = sound.played;
         EXPECT_FALSE(window.state().inProgress);
-        QTest::keyClick(screen->windowHandle(), Qt::Key_Escape);  // keys do not close it
+        // The Enter that checked the row, still held: its repeats do not close the screen.
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(screen->windowHandle(), &repeat);
+        QTest::sendKeyEvent(QTest::Release, screen->windowHandle(), Qt::Key_Return, QString(),
+                            Qt::NoModifier);
         EXPECT_TRUE(screen->isVisible());
-        QTest::mouseClick(screen->findChild<QWidget*>("LClose"), Qt::LeftButton, {}, {8, 8});
+        QTest::keyClick(screen->windowHandle(), Qt::Key_Escape);
     });
     click("LSprawdzBut", {40, 10});
     EXPECT_TRUE(watcher.allAnswered());
@@ -407,6 +429,10 @@ TEST_F(UGlowny, KeysPlayTheRowBeingFilled) {
     };
     const auto none = Qt::NoModifier;
     const auto keypad = Qt::KeypadModifier;
+    const auto ctrl = Qt::ControlModifier;
+    const auto shift = Qt::ShiftModifier;
+    // What the hint gives with no row checked: the opening row of the default board.
+    const std::vector<int> hint = Colours(SuggestGuess(window.state().settings, {}), 6);
     const Step steps[] = {
         {"1 places colour 1", Qt::Key_1, none, {1, 0, 0, 0, 0, 0}, 2, 2},
         {"keypad 3", Qt::Key_3, keypad, {1, 3, 0, 0, 0, 0}, 3, 3},
@@ -426,6 +452,22 @@ TEST_F(UGlowny, KeysPlayTheRowBeingFilled) {
         {"Backspace takes it back", Qt::Key_Backspace, none, {1, 0, 0, 0, 0, 0}, 6, 6},
         {"keypad 5 on the last field", Qt::Key_5, keypad, {1, 0, 0, 0, 0, 5}, 6, 6},
         {"End keeps it highlighted", Qt::Key_End, none, {1, 0, 0, 0, 0, 5}, 6, 6},
+        {"Ctrl+Z takes back the keypad 5", Qt::Key_Z, ctrl, {1, 0, 0, 0, 0, 0}, 6, 6},
+        {"Ctrl+Z takes back the Backspace", Qt::Key_Z, ctrl, {1, 0, 0, 0, 0, 6}, 6, 6},
+        {"Ctrl+Y puts the Backspace back", Qt::Key_Y, ctrl, {1, 0, 0, 0, 0, 0}, 6, 6},
+        {"Ctrl+Shift+Z puts the 5 back", Qt::Key_Z, ctrl | shift, {1, 0, 0, 0, 0, 5}, 6, 6},
+        {"Ctrl+Y with nothing to redo", Qt::Key_Y, ctrl, {1, 0, 0, 0, 0, 5}, 6, 6},
+        {"plain Z is no undo", Qt::Key_Z, none, {1, 0, 0, 0, 0, 5}, 6, 6},
+        {"Ctrl+Alt+Z is no undo", Qt::Key_Z, ctrl | Qt::AltModifier, {1, 0, 0, 0, 0, 5}, 6, 6},
+        {"R before the first check", Qt::Key_R, none, {1, 0, 0, 0, 0, 5}, 6, 6},
+        {"H fills the row with the hint", Qt::Key_H, none, hint, 6, 6},
+        {"Ctrl+Z takes the hint back whole", Qt::Key_Z, ctrl, {1, 0, 0, 0, 0, 5}, 6, 6},
+        {"Home", Qt::Key_Home, none, {1, 0, 0, 0, 0, 5}, 1, 1},
+        {"2 after the undo", Qt::Key_2, none, {2, 0, 0, 0, 0, 5}, 2, 2},
+        {"a new change left no hint to redo", Qt::Key_Y, ctrl, {2, 0, 0, 0, 0, 5}, 2, 2},
+        {"Ctrl+Z", Qt::Key_Z, ctrl, {1, 0, 0, 0, 0, 5}, 1, 1},
+        {"Ctrl+Z again reaches the keypad 5 put back", Qt::Key_Z, ctrl, {1, 0, 0, 0, 0, 0}, 6, 6},
+        {"Ctrl+Y", Qt::Key_Y, ctrl, {1, 0, 0, 0, 0, 5}, 1, 1},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -516,6 +558,75 @@ TEST_F(UGlowny, KeysPlayTheRowBeingFilled) {
     press(Qt::Key_Return);
     EXPECT_EQ(rowColours(2), hidden);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(UGlowny, RRepeatsIShowsWhatIsPossibleDSwitchesTheSound) {
+    // Without a game R and I do nothing.
+    {
+        ModalWatcher watcher(300);
+        watcher.on("FWarning",
+                   [](QWidget* box) { QTest::keyClick(box->windowHandle(), Qt::Key_Return); });
+        press(Qt::Key_I);
+        press(Qt::Key_R);
+        EXPECT_TRUE(watcher.seen().empty());
+    }
+    press(Qt::Key_F2);
+    const std::vector<int> hidden = hiddenColours();
+    const std::vector<int> guess(hidden.rbegin(), hidden.rend());
+    for (const int colour : guess) {
+        press(static_cast<Qt::Key>(Qt::Key_0 + colour));
+    }
+    press(Qt::Key_Return);
+    ASSERT_EQ(window.state().currentRow, 2);
+
+    press(Qt::Key_R);
+    EXPECT_EQ(rowColours(2), guess);
+    EXPECT_EQ(window.state().currentField, 6);
+    expectRowOnBoard(2, guess, 6);
+    press(Qt::Key_Z, Qt::ControlModifier);  // one step
+    EXPECT_EQ(rowColours(2), (std::vector<int>{0, 0, 0, 0, 0, 0}));
+    press(Qt::Key_Y, Qt::ControlModifier);
+
+    // I: the count, then why the repeated row cannot be the hidden one.
+    QString text;
+    ModalWatcher watcher(3000);
+    watcher.on("FWarning", [&](QWidget* box) {
+        text = ModalWatcher::messageText(box);
+        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+    });
+    press(Qt::Key_I);
+    EXPECT_TRUE(watcher.allAnswered());
+    EXPECT_EQ(text, QString::fromStdString(WhatIsPossibleText(window.state())));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Pasuj"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("wobec rzędu 1 dałby 6 czarnych i 0 białych")))
+        << text.toStdString();
+
+    // D: silent at once, and the next run starts silent; D again brings the sound back.
+    const std::string soundFile = home / ".config/Tervik/Zgadulator/Dzwiek.ini";
+    press(Qt::Key_D);
+    EXPECT_EQ(ReadTestFile(soundFile), "0\r\n");
+    const std::size_t heard = sound.played.size();
+    press(Qt::Key_F2);
+    EXPECT_EQ(sound.played.size(), heard);
+    {
+        RecordingSound nextSound;
+        TFGlowny next{{nextSound,
+                       {home / ".config", home / "Documents", home / ".local/state"},
+                       [] { return 1u; },
+                       [](int) {},
+                       [] {}}};
+        next.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+        QTest::keyClick(next.windowHandle(), Qt::Key_F2);
+        EXPECT_TRUE(next.gameInProgress());
+        EXPECT_TRUE(nextSound.played.empty());
+    }
+    press(Qt::Key_D, Qt::ControlModifier);  // not D
+    EXPECT_EQ(ReadTestFile(soundFile), "0\r\n");
+    press(Qt::Key_D);
+    EXPECT_EQ(ReadTestFile(soundFile), "1\r\n");
+    press(Qt::Key_F2);
+    EXPECT_EQ(sound.played.size(), heard + 1);
 }
 
 TEST_F(UGlowny, HiddenCodeDisplayNeedsExactlyCtrlAltShiftK) {
@@ -639,6 +750,56 @@ TEST_F(UGlowny, TitleStripDragsTheWindow) {
     send(QEvent::MouseMove, Qt::NoButton, Qt::RightButton, {15, 13});
     send(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, {15, 13});
     EXPECT_EQ(window.pos(), QPoint(85, 123));
+
+    // Dragged far past the screen's corner, 100 x 20 of the strip stay on it to catch again.
+    const QRect screen = window.screen()->availableGeometry();
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {200, 100});
+    send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {9000, 9000});
+    EXPECT_EQ(window.pos(), screen.bottomRight() + QPoint(1, 1) - QPoint(100, 20) - QPoint(16, 16));
+    // Back again: the window is where the cursor says, not shifted by the stop at the edge.
+    send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {210, 105});
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {210, 105});
+    EXPECT_EQ(window.pos(), QPoint(95, 128));
+}
+
+TEST_F(UGlowny, TheSecondClickOfADoubleClickOnSprawdzChecksNothing) {
+    press(Qt::Key_F2);
+    const auto checkClick = [this] { click("LSprawdzBut", {40, 10}); };
+    const std::vector<int> wrong = {1, 2, 3, 4, 5, 6};
+    ASSERT_NE(hiddenColours(), wrong);
+
+    // Within the interval after a click that checked a row: ignored, no notice.
+    QApplication::setDoubleClickInterval(60'000);
+    fillRow(wrong);
+    checkClick();
+    ASSERT_EQ(window.state().currentRow, 2);
+    {
+        ModalWatcher watcher(300);
+        watcher.on("FWarning",
+                   [](QWidget* box) { QTest::keyClick(box->windowHandle(), Qt::Key_Z); });
+        checkClick();
+        EXPECT_TRUE(watcher.seen().empty());
+    }
+    EXPECT_EQ(window.state().currentRow, 2);
+
+    // A click that checked nothing (the refused row) does not start the interval.
+    QApplication::setDoubleClickInterval(1);
+    QTest::qWait(5);
+    for (int notice = 0; notice < 2; ++notice) {
+        ModalWatcher watcher(3000);
+        watcher.on("FWarning",
+                   [](QWidget* box) { QTest::keyClick(box->windowHandle(), Qt::Key_Z); });
+        checkClick();
+        EXPECT_TRUE(watcher.allAnswered()) << notice;
+        QApplication::setDoubleClickInterval(60'000);
+    }
+
+    // After the interval a click checks again.
+    QApplication::setDoubleClickInterval(1);
+    fillRow(wrong);
+    QTest::qWait(5);
+    checkClick();
+    EXPECT_EQ(window.state().currentRow, 3);
 }
 
 TEST_F(UGlowny, CloseAsksOnlyWhileAGameRuns) {
@@ -683,7 +844,7 @@ TEST_F(UGlowny, SystemCloseEndsWithoutAQuestionAndMinimiseMinimises) {
 class UGlownyNumbersOnPegs : public ::testing::Test {
 protected:
     TempFolder home;
-    UserFolders folders{home / ".config", home / "Documents"};
+    UserFolders folders{home / ".config", home / "Documents", home / ".local/state"};
     std::string modeFile = home / ".config/Tervik/Zgadulator/Liczby.ini";
     RecordingSound sound;
     TFWarning warning;
@@ -832,9 +993,10 @@ const QString SaveFailed = QString::fromUtf8(SaveFailedText);
 
 class UGlownyMenus : public ::testing::Test {
 protected:
+    NoDoubleClicks noDoubleClicks;
     // A home of its own: the settings file and the documents folder live in it.
     TempFolder home;
-    UserFolders folders{home / ".config", home / "Documents"};
+    UserFolders folders{home / ".config", home / "Documents", home / ".local/state"};
 
     RecordingSound sound;
     std::uint32_t clockMs = 45'296'789;
@@ -902,6 +1064,14 @@ protected:
             edit->clear();
             QTest::keyClicks(edit, QString::fromStdString(name));
             QTest::keyClick(edit, Qt::Key_Return);
+        };
+    }
+    // Answers Qt's own question before a file is replaced (it has no object name of ours).
+    static ModalWatcher::Action replaceFile() {
+        return [](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            box->button(QMessageBox::Yes)->click();
         };
     }
     static ModalWatcher::Action cancelDialog() {
@@ -1019,6 +1189,39 @@ TEST_F(UGlownyMenus, HelpAndHomePageGoToTheDesktop) {
     EXPECT_EQ(catcher.opened[1], help);
     EXPECT_EQ(catcher.opened[2], help);
     EXPECT_EQ(catcher.opened[3], QUrl(QString::fromLatin1(HomePageAddress)));
+}
+
+TEST_F(UGlownyMenus, WithoutABrowserANoticeSaysWhereTheHelpIs) {
+    start();
+    const QString helpPath = QDir::toNativeSeparators(
+        QDir(QCoreApplication::applicationDirPath()).filePath("Pomoc/index.htm"));
+    const QString helpNotice = QString::fromUtf8(HelpRefusedText) + helpPath;
+    const QString homeNotice =
+        QString::fromUtf8(HomePageRefusedText) + QString::fromLatin1(HomePageAddress);
+    // The desktop's launcher runs and finds no program (as xdg-open does without a browser).
+    {
+        DesktopOpener desktop([this](const QUrl& url) { window.desktopRefused(url); },
+                              QStringLiteral("false"));
+        ModalWatcher watcher;
+        watcher.on("FWarning", answer(Qt::Key_Z));
+        press(Qt::Key_F1);
+        EXPECT_TRUE(QTest::qWaitFor([&watcher] { return watcher.allAnswered(); }, 5000));
+        EXPECT_EQ(messages, std::vector<QString>{helpNotice});
+    }
+    // No launcher takes the request at all (a handler that fails).
+    messages.clear();
+    for (const char* scheme : {"file", "https"}) {
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &menu, "noSuchSlot");
+    }
+    ModalWatcher watcher;
+    watcher.on("FWarning", answer(Qt::Key_Z)).on("FWarning", answer(Qt::Key_Z));
+    menuItem(HelpMenu, "LPomoc");
+    menuItem(HelpMenu, "LStrona");
+    expectDone(watcher);
+    for (const char* scheme : {"file", "https"}) {
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    EXPECT_EQ(messages, (std::vector<QString>{helpNotice, homeNotice}));
 }
 
 TEST_F(UGlownyMenus, AboutHidesTheBoardOnlyWhileAGameRuns) {
@@ -1191,7 +1394,6 @@ TEST_F(UGlownyMenus, FileDialogsStartInTheDocumentsFolder) {
         EXPECT_EQ(seen->nameFilters(), QStringList{"Plik planszy (.txv) (*.txv)"});
         EXPECT_EQ(seen->defaultSuffix(), "txv");
         EXPECT_TRUE(seen->testOption(QFileDialog::DontUseNativeDialog));
-        EXPECT_TRUE(seen->testOption(QFileDialog::DontConfirmOverwrite));
     }
     // Cancelling either changes nothing.
     EXPECT_TRUE(messages.empty());
@@ -1308,7 +1510,9 @@ TEST_F(UGlownyMenus, AFailedSaveSaysSoAndKeepsTheOldFile) {
     // outside the palette makes one.
     window.state().hiddenRow[1].colour = 9;
     ModalWatcher watcher;
-    watcher.on("DlSave", typeFileName("stara.txv")).on("FWarning", answer(Qt::Key_Z));
+    watcher.on("DlSave", typeFileName("stara.txv"))
+        .on("", replaceFile())
+        .on("FWarning", answer(Qt::Key_Z));
     menuItem(GameMenu, "LZapisGry");
     expectDone(watcher);
     EXPECT_EQ(messages, std::vector<QString>{SaveFailed});
@@ -1339,7 +1543,9 @@ TEST_F(UGlownyMenus, AReadOnlyFileIsNotReplacedAndTheNoticeSaysSo) {
     ASSERT_TRUE(messages.empty());
 
     ModalWatcher watcher;
-    watcher.on("DlSave", typeFileName("tylko-odczyt.txv")).on("FWarning", answer(Qt::Key_Z));
+    watcher.on("DlSave", typeFileName("tylko-odczyt.txv"))
+        .on("", replaceFile())
+        .on("FWarning", answer(Qt::Key_Z));
     menuItem(GameMenu, "LZapisGry");
     expectDone(watcher);
     EXPECT_EQ(messages, std::vector<QString>{SaveFailed});
@@ -1428,16 +1634,42 @@ TEST_F(UGlownyMenus, FileDialogsArePolishAndTabMovesInThem) {
     }
 }
 
-TEST_F(UGlownyMenus, SavingOverAFileAsksNothing) {
+TEST_F(UGlownyMenus, SavingOverAFileAsksFirst) {
     start();
     playSomeRows();
     const std::string target = documents() + "/nadpis.txv";
-    WriteTestFile(target, "the earlier save");
-    saveAs("nadpis.txv");
+    struct Case {
+        const char* name;
+        QMessageBox::StandardButton answer;
+        bool replaced;
+    };
+    const Case cases[] = {{"Nie keeps the file", QMessageBox::No, false},
+                          {"Tak replaces it", QMessageBox::Yes, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteTestFile(target, "the earlier save");
+        QString question;
+        ModalWatcher watcher;
+        watcher.on("DlSave", typeFileName("nadpis"));
+        // Qt's own question, which has no object name of ours.
+        watcher.on("", [&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            question = box->text();
+            box->button(c.answer)->click();
+        });
+        if (!c.replaced) {
+            watcher.on("DlSave", cancelDialog());
+        }
+        menuItem(GameMenu, "LZapisGry");
+        expectDone(watcher);
+        EXPECT_TRUE(question.contains("nadpis.txv")) << question.toStdString();
+        EXPECT_TRUE(question.contains(QString::fromUtf8("istnieje"))) << question.toStdString();
+        const auto bytes = ReadTestFile(target);
+        ASSERT_TRUE(bytes.has_value());
+        EXPECT_EQ(bytes->rfind("<Plansza>", 0) == 0, c.replaced);
+    }
     EXPECT_TRUE(messages.empty());
-    const auto bytes = ReadTestFile(target);
-    ASSERT_TRUE(bytes.has_value());
-    EXPECT_EQ(bytes->rfind("<Plansza>", 0), 0u);
 }
 
 }  // namespace

@@ -28,6 +28,24 @@ run 0 --version
 [ "$(cat "$work/out")" = "Glowolamacz 2.0" ] || fail "--version printed: $(cat "$work/out")"
 [ ! -s "$work/err" ] || fail "--version wrote to stderr"
 
+# Output that cannot be written is a failure, said in one line on stderr: a full disk, a closed
+# standard output.
+for option in --help --version; do
+    for sink in full closed; do
+        status=0
+        if [ $sink = full ]; then
+            env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$game" $option \
+                >/dev/full 2>"$work/err" </dev/null || status=$?
+        else
+            env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$game" $option \
+                >&- 2>"$work/err" </dev/null || status=$?
+        fi
+        [ "$status" = 1 ] || fail "$option with a $sink standard output ended with $status"
+        [ "$(wc -l <"$work/err")" = 1 ] || fail "$option, $sink output: $(cat "$work/err")"
+        grep -q '^glowolamacz: ' "$work/err" || fail "$option, $sink: $(cat "$work/err")"
+    done
+done
+
 run 2 --no-such-option
 grep -q "Unknown option 'no-such-option'" "$work/err" || fail "no error for a wrong option"
 grep -q '^Usage: glowolamacz' "$work/err" || fail "no help on stderr for a wrong option"
@@ -36,9 +54,9 @@ grep -q '^Usage: glowolamacz' "$work/err" || fail "no help on stderr for a wrong
 # Qt's own options still reach Qt: with -platform offscreen the game runs without a display
 # (until it is stopped) instead of refusing the option. Its settings go to a scratch home.
 status=0
-HOME=$work XDG_CONFIG_HOME=$work/.config timeout 3 \
+HOME=$work XDG_CONFIG_HOME=$work/.config XDG_STATE_HOME=$work/.local/state timeout 3 \
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$game" -platform offscreen \
     >"$work/out" 2>"$work/err" </dev/null || status=$?
 [ "$status" = 124 ] || fail "-platform offscreen ended with $status: $(cat "$work/err")"
 
-echo "command line: help, version and wrong options without a display; Qt's options pass"
+echo "command line: help, version and wrong options without a display; unwritable output fails; Qt's options pass"

@@ -9,8 +9,6 @@ set -euo pipefail
 
 test_name=real_window_board_file
 source "$(dirname "$0")/real_window_common.sh"
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
-mkdir -p "$XDG_CONFIG_HOME"
 
 # Six fields and six colours, no repeats; row 1 checked, two pegs in row 2 (plain values).
 cr=$'\r'

@@ -15,6 +15,9 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# The game's settings, its unfinished game and anything else it keeps go to a scratch home.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_STATE_HOME=$work/home/.local/state
+mkdir -p "$XDG_CONFIG_HOME"
 
 fail() {
     local kept="${TMPDIR:-/tmp}/${test_name}_failure.png"

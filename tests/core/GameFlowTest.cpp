@@ -8,53 +8,9 @@
 
 #include "core/GameFlow.h"
 #include "core/Solver.h"
+#include "tests/support/RecordingEffects.h"
 
 namespace {
-
-using Calls = std::vector<std::string>;
-
-class RecordingEffects : public GameEffects {
-public:
-    Calls calls;
-
-    void LoadGameImages() override { add("LoadGameImages"); }
-    void DrawEmptyFields(int row, BoardSide side) override { add("DrawEmptyFields", row, side); }
-    void DrawField(int field, int row) override { add("DrawField", field, row); }
-    void DrawCursorField(int field, int row) override { add("DrawCursorField", field, row); }
-    void DrawPeg(int colour, int field, int row) override { add("DrawPeg", colour, field, row); }
-    void DrawRowPegs(int row) override { add("DrawRowPegs", row); }
-    void DrawMarkers(int row, int exact, int colourOnly) override {
-        add("DrawMarkers", row, exact, colourOnly);
-    }
-    void RevealHiddenRow() override { add("RevealHiddenRow"); }
-    void ShowMessageBox(MessageKind kind, MessageIcon icon, std::string_view text) override {
-        calls.push_back("ShowMessageBox(" + std::to_string(kind) + "," + std::to_string(icon) +
-                        "," + std::string(text) + ")");
-    }
-    void ShowPlayPanels() override { add("ShowPlayPanels"); }
-    void RepaintNow() override { add("RepaintNow"); }
-    void Pause(int ms) override { add("Pause", ms); }
-    void PlaySound(std::string_view name) override {
-        calls.push_back("PlaySound(" + std::string(name) + ")");
-    }
-    void ShowWinScreen() override { add("ShowWinScreen"); }
-    void ShowLossScreen() override { add("ShowLossScreen"); }
-
-    Calls take() { return std::exchange(calls, {}); }
-
-private:
-    template <typename... Ints>
-    void add(const std::string& name, Ints... args) {
-        std::string call = name + "(";
-        bool first = true;
-        for (int a : {static_cast<int>(args)...}) {
-            call += (first ? "" : ",") + std::to_string(a);
-            first = false;
-        }
-        calls.push_back(call + ")");
-    }
-    void add(const std::string& name) { calls.push_back(name + "()"); }
-};
 
 // Centre of colour j's zone in the palette of K colours, worked out from the strip's layout:
 // the balls end at x = 261 on a 30-pixel pitch.
@@ -512,6 +468,35 @@ TEST_F(GameFlow, TheHintNeedsARunningGame) {
     FillSuggestedRow(state, effects);
     EXPECT_TRUE(effects.take().empty());
     EXPECT_EQ(rowColours(1), (std::vector<int>{0, 0, 0, 0}));
+}
+
+TEST_F(GameFlow, RepeatingTheLastCheckedRowPlacesItsColoursLikeClicks) {
+    startGame();
+    RepeatPreviousRow(state, effects);  // nothing is checked yet
+    EXPECT_TRUE(effects.take().empty());
+
+    fillRow({1, 2, 4, 3});
+    CheckRow(state, effects);
+    fillRow({2});
+    MoveCursorTo(state, effects, 3);
+    effects.take();
+    const GameState before = state;
+
+    RepeatPreviousRow(state, effects);
+    GameState byHand = before;
+    RecordingEffects handEffects;
+    MoveCursorTo(byHand, handEffects, 1);
+    for (int colour : {1, 2, 4, 3}) {
+        PlaceColour(byHand, handEffects, PaletteX(4, colour));
+    }
+    EXPECT_EQ(effects.take(), handEffects.take());
+    EXPECT_EQ(rowColours(2), (std::vector<int>{1, 2, 4, 3}));
+    EXPECT_EQ(rowColours(1), (std::vector<int>{1, 2, 4, 3}));
+    EXPECT_EQ(state.currentField, 4);
+
+    state.inProgress = false;
+    RepeatPreviousRow(state, effects);
+    EXPECT_TRUE(effects.take().empty());
 }
 
 }  // namespace

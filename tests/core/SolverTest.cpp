@@ -5,41 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "core/OpeningRows.h"
+#include "core/RowCode.h"
 #include "core/Solver.h"
 #include "core/UProcedury.h"
+#include "tests/support/Scoring.h"
 
 namespace {
-
-PegRow RowOf(const std::string& colours) {
-    PegRow row;
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        row[static_cast<int>(i) + 1].colour = colours[i] - '0';
-    }
-    return row;
-}
-
-std::string TextOf(const PegRow& row, int fieldCount) {
-    std::string text;
-    for (int i = 1; i <= fieldCount; ++i) {
-        text += std::to_string(row[i].colour);
-    }
-    return text;
-}
-
-// The markers the game gives `guess` against `hidden`.
-ScoredRow Scored(const GameSettings& settings, const PegRow& guess, const PegRow& hidden) {
-    GameState game;
-    game.settings = settings;
-    game.hiddenRow = hidden;
-    game.plansza.push_back(guess);
-    const int exact = CountExactMatches(game, 1);
-    return {guess, exact, CountColourOnlyMatches(game, 1)};
-}
 
 bool HasRepeats(const PegRow& row, int fieldCount) {
     for (int i = 1; i <= fieldCount; ++i) {
@@ -77,28 +52,6 @@ std::vector<std::string> PossibleRows(const GameSettings& s, const std::vector<S
         }
     }
     return possible;
-}
-
-TEST(Solver, CompactRowsScoreAsTheGameDoes) {
-    std::mt19937 pick(7);
-    for (int fields = MinFieldCount; fields <= MaxFieldCount; ++fields) {
-        const GameSettings s{fields, 8, true};
-        for (int k = 0; k < 400; ++k) {
-            PegRow guess;
-            PegRow hidden;
-            // Few colours now and then, so that rows with many repeats come up.
-            const unsigned colours = k % 3 == 0 ? 2u : 8u;
-            for (int i = 1; i <= fields; ++i) {
-                guess[i].colour = static_cast<int>(pick() % colours) + 1;
-                hidden[i].colour = static_cast<int>(pick() % 8u) + 1;
-            }
-            const ScoredRow want = Scored(s, guess, hidden);
-            EXPECT_EQ(MarkerIndex(EncodeRow(guess, fields), EncodeRow(hidden, fields), fields),
-                      want.exact * 9 + want.colourOnly)
-                << TextOf(guess, fields) << " against " << TextOf(hidden, fields);
-            EXPECT_EQ(DecodeRow(EncodeRow(guess, fields), fields), guess);
-        }
-    }
 }
 
 // Whole games by hints alone on small boards: every hint respects what the checked rows allow,
@@ -194,6 +147,42 @@ TEST(Solver, SameInputSameRowOnEveryBoardSize) {
     }
 }
 
+// The count agrees with trying every row the game could hide, on boards scanned by one thread
+// and by two (6 fields of 8 colours), and reads the checked rows as the hint does.
+TEST(Solver, CountPossibleRowsAgreesWithTryingEveryRow) {
+    struct Case {
+        const char* name;
+        GameSettings settings;
+        std::vector<std::string> checked;
+        const char* hidden;
+    };
+    const Case cases[] = {
+        {"nothing checked, repeats", {4, 6, true}, {}, "1234"},
+        {"nothing checked, no repeats", {5, 7, false}, {}, "12345"},
+        {"one row", {4, 6, true}, {"1123"}, "3456"},
+        {"three rows", {5, 5, false}, {"12345", "23451", "54321"}, "31524"},
+        {"won", {4, 4, true}, {"1213"}, "1213"},
+        {"two threads", {6, 8, false}, {"123456", "781234"}, "817263"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<ScoredRow> checked;
+        for (const std::string& row : c.checked) {
+            checked.push_back(Scored(c.settings, RowOf(row), RowOf(c.hidden)));
+        }
+        EXPECT_EQ(CountPossibleRows(c.settings, checked), PossibleRows(c.settings, checked).size());
+    }
+
+    const GameSettings s{4, 6, true};
+    const std::vector<ScoredRow> unusable = {{RowOf("1203"), 1, 0}, {RowOf("1297"), 0, 1}};
+    EXPECT_EQ(CountPossibleRows(s, unusable), 1296u);
+    const std::vector<ScoredRow> impossible = {{RowOf("1234"), 4, 0}, {RowOf("1234"), 0, 4}};
+    EXPECT_EQ(CountPossibleRows(s, impossible), 0u);
+    const std::vector<ScoredRow> beyondTheFields = {{RowOf("1111"), 0, 9}};
+    EXPECT_EQ(CountPossibleRows(s, beyondTheFields), 0u);
+    EXPECT_EQ(CountPossibleRows({3, 6, true}, {}), 0u);
+}
+
 TEST(Solver, InputsAGameCannotGive) {
     const GameSettings s{4, 6, true};
     const PegRow opening = SuggestGuess(s, {});
@@ -222,12 +211,22 @@ TEST(Solver, InputsAGameCannotGive) {
 }
 
 // The committed table still says what the generator works out (small boards; the big ones
-// take seconds even in an optimised build).
+// take seconds even in an optimised build), and the hint opens with it.
 TEST(SolverOpeningRows, TableMatchesTheGenerator) {
     const GameSettings settings[] = {{4, 4, true}, {4, 6, true}, {4, 5, false}, {5, 5, false}};
     for (const GameSettings& s : settings) {
-        EXPECT_EQ(OpeningRowFromTable(s), ComputeOpeningRow(s))
-            << s.fieldCount << "x" << s.colourCount << (s.repeatsAllowed ? " repeats" : "");
+        SCOPED_TRACE(std::to_string(s.fieldCount) + "x" + std::to_string(s.colourCount) +
+                     (s.repeatsAllowed ? " repeats" : ""));
+        const auto entry =
+            std::find_if(OpeningTable().begin(), OpeningTable().end(), [&s](const Opening& o) {
+                return o.fieldCount == s.fieldCount && o.colourCount == s.colourCount &&
+                       o.repeatsAllowed == s.repeatsAllowed;
+            });
+        ASSERT_NE(entry, OpeningTable().end());
+        const std::string generated =
+            TextOf(DecodeRow(ComputeOpeningRow(s), s.fieldCount), s.fieldCount);
+        EXPECT_EQ(entry->row, generated);
+        EXPECT_EQ(TextOf(SuggestGuess(s, {}), s.fieldCount), generated);
     }
 }
 

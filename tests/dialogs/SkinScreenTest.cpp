@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Glowolamacz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The win, loss and about screens: where they open, what they show, and that only the X hot
-// spot closes them.
+// The win, loss and about screens: where they open, what they show, and what closes them.
 #include <QApplication>
 #include <QTest>
 #include <QWindow>
@@ -69,13 +68,12 @@ TEST_F(SkinScreen, OpenAtTheMainWindowPlus162AndShowTheirPicture) {
     }
 }
 
-TEST_F(SkinScreen, KeysAndTheSystemCloseLeaveItOpen) {
+TEST_F(SkinScreen, OtherKeysAndTheSystemCloseLeaveItOpen) {
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.windowName);
         ModalWatcher watcher(3000);
         watcher.on(s.windowName, [](QWidget* screen) {
-            for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space,
-                                      Qt::Key_X, Qt::Key_F4}) {
+            for (const Qt::Key key : {Qt::Key_X, Qt::Key_F4, Qt::Key_Tab, Qt::Key_1}) {
                 QTest::keyClick(screen->windowHandle(), key);
                 EXPECT_TRUE(screen->isVisible()) << "key " << key;
             }
@@ -90,6 +88,35 @@ TEST_F(SkinScreen, KeysAndTheSystemCloseLeaveItOpen) {
         s.show(&mainWindow);
         EXPECT_FALSE(watcher.timedOut());
         EXPECT_EQ(watcher.seen().size(), 1u);
+    }
+}
+
+// Esc, Enter and Space close every screen; a key that was already down when the screen opened
+// (its repeats and its release, as from the Enter that checked the winning row) does not.
+TEST_F(SkinScreen, EscEnterAndSpacePressedWhileOpenCloseIt) {
+    for (const Screen& s : screens) {
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            SCOPED_TRACE(testing::Message() << s.windowName << " key " << key);
+            bool closedByHeldKey = false;
+            ModalWatcher watcher(3000);
+            watcher.on(s.windowName, [&](QWidget* screen) {
+                QWindow* window = screen->windowHandle();
+                for (int repeat = 0; repeat < 3; ++repeat) {
+                    for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+                        QKeyEvent repeated(type, key, Qt::NoModifier, QString(), true);
+                        QCoreApplication::sendEvent(window, &repeated);
+                    }
+                }
+                QTest::sendKeyEvent(QTest::Release, window, key, QString(), Qt::NoModifier);
+                closedByHeldKey = !screen->isVisible();
+                if (!closedByHeldKey) {
+                    QTest::keyClick(window, key);
+                }
+            });
+            s.show(&mainWindow);
+            EXPECT_FALSE(watcher.timedOut());
+            EXPECT_FALSE(closedByHeldKey);
+        }
     }
 }
 

@@ -20,7 +20,7 @@ protected:
     std::string m_config = m_root / "config";
     std::string m_folder = m_config + "/Tervik/Zgadulator";
     std::string m_file = m_folder + "/Liczby.ini";
-    UserFolders m_folders{m_config, m_root.path()};
+    UserFolders m_folders{m_config, m_root.path(), m_root / "state"};
 
     void makeFolders() { ASSERT_TRUE(std::filesystem::create_directories(m_folder)); }
 };

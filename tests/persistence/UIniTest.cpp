@@ -58,7 +58,7 @@ protected:
     std::string m_home = m_root / "home";
     std::string m_config = m_root / "config";
     std::string m_file = m_config + "/Tervik/Zgadulator/Zgadulator.ini";
-    UserFolders m_folders{m_config, m_home + "/Documents"};
+    UserFolders m_folders{m_config, m_home + "/Documents", m_home + "/.local/state"};
 
     void SetUp() override {
         ASSERT_TRUE(std::filesystem::create_directory(m_home));
@@ -88,7 +88,7 @@ TEST_F(UIni, FirstStartCreatesBothFoldersAndWritesTheDefaults) {
 
 TEST_F(UIni, MissingConfigFolderIsCreatedToo) {
     GameSettings settings;
-    InitSettings(settings, {m_root / "fresh/.config", m_home});
+    InitSettings(settings, {m_root / "fresh/.config", m_home, m_root / "fresh/.local/state"});
     EXPECT_EQ(ReadTestFile(m_root / "fresh/.config/Tervik/Zgadulator/Zgadulator.ini"),
               defaultFile());
 #ifndef _WIN32  // Windows folders take the access rights of their parent

@@ -8,6 +8,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/FakeAudioDevice.h"
@@ -59,6 +60,39 @@ TEST(AudioThread, WithoutAnOutputSoundsAreDroppedAndNothingIsClosed) {
         thread.play(nullptr);
     }
     EXPECT_EQ(log->events(), (Events{"open", "destroyed"}));
+}
+
+// A sound server that was down at the first sound may be back later: once the retry interval
+// has passed, the next sound tries the output again; sooner, sounds are dropped untried.
+TEST(AudioThread, AnOutputNotFoundIsTriedAgainAfterAWhile) {
+    struct Case {
+        const char* name;
+        std::chrono::milliseconds retryAfter;
+        Events afterTheSecondSound;
+    };
+    const Case cases[] = {
+        {"interval passed", std::chrono::milliseconds(0), {"open", "open", "play b"}},
+        {"too soon", std::chrono::hours(1), {"open"}},
+    };
+    for (const Case& c : cases) {
+        auto log = std::make_shared<FakeAudioLog>();
+        log->hasOutput = false;
+        {
+            AudioThread thread(std::make_unique<FakeAudioDevice>(log), c.retryAfter);
+            thread.play(TestSound("a"));
+            log->waitFor(1);  // the first open has found no output
+            log->hasOutput = true;
+            thread.play(TestSound("b"));
+            if (c.afterTheSecondSound.size() > 1) {
+                EXPECT_EQ(log->waitFor(c.afterTheSecondSound.size()), c.afterTheSecondSound)
+                    << c.name;
+            } else {
+                // Nothing to wait for: give the thread time to (wrongly) open the output.
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                EXPECT_EQ(log->events(), c.afterTheSecondSound) << c.name;
+            }
+        }
+    }
 }
 
 TEST(AudioThread, ALostOutputIsOpenedAgainForTheSound) {

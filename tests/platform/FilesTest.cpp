@@ -4,12 +4,21 @@
 
 #include <gtest/gtest.h>
 #ifndef _WIN32
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
+#include <atomic>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,7 +30,59 @@
 #include "tests/support/Unprivileged.h"
 #endif
 
+#ifndef _WIN32
+// While set, fchmod fails as on a file system that keeps no modes. This definition takes the
+// C library's place for the whole test program, so the save's own call meets it.
+std::atomic<bool> refuseChmod{false};
+
+extern "C" int fchmod(int fd, mode_t mode) noexcept {
+    if (refuseChmod) {
+        errno = EPERM;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_fchmod, fd, mode));
+}
+#endif
+
 namespace {
+
+#ifndef _WIN32
+class ScopedRefusedChmod {
+public:
+    ScopedRefusedChmod() { refuseChmod = true; }
+    ~ScopedRefusedChmod() { refuseChmod = false; }
+    ScopedRefusedChmod(const ScopedRefusedChmod&) = delete;
+    ScopedRefusedChmod& operator=(const ScopedRefusedChmod&) = delete;
+};
+
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : m_old(umask(mask)) {}
+    ~ScopedUmask() { umask(m_old); }
+    ScopedUmask(const ScopedUmask&) = delete;
+    ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+private:
+    mode_t m_old;
+};
+
+// A process id that belonged to a process which has ended (a child reaped at once).
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return child;
+}
+
+void SetAge(const std::string& path, int seconds) {
+    timespec times[2] = {};
+    times[0].tv_sec = times[1].tv_sec = time(nullptr) - seconds;
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+#endif
 
 TEST(Files, ExistenceOfFilesAndFolders) {
     TempFolder dir;
@@ -262,6 +323,15 @@ TEST(Files, AtomicWriteRefusesAReadOnlyFile) {
     std::filesystem::permissions(target, std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
 }
+
+// A device name is a device in every folder: writing "NUL" must not pretend to save.
+TEST(Files, AtomicWriteLeavesDevicesAlone) {
+    TempFolder dir;
+    for (const char* name : {"NUL", "nul.txv", "CON"}) {
+        EXPECT_FALSE(WriteFileAtomically(dir / name, "1\r\n")) << name;
+    }
+    EXPECT_EQ(EntriesIn(dir.path()), 0u) << "no temporary file left behind";
+}
 #endif
 
 TEST(Files, AtomicWriteTakesNamesUpToTheLengthLimit) {
@@ -289,7 +359,9 @@ TEST(Files, AtomicWriteOverAFolderFailsAndLeavesIt) {
     EXPECT_EQ(EntriesIn(dir.path()), 1u) << "the temporary file is removed";
 }
 
-#ifndef _WIN32  // the file-size limit is POSIX's
+// The rest is POSIX's: the file-size limit, special files, stale temporary files left by ended
+// processes, file modes.
+#ifndef _WIN32
 // A write cut short (here by the file-size limit, which binds root as well as anyone, as a
 // full disk would) leaves the old file whole and no temporary file behind.
 TEST(Files, AtomicWriteCutShortKeepsTheOldFile) {
@@ -305,6 +377,161 @@ TEST(Files, AtomicWriteCutShortKeepsTheOldFile) {
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadTestFile(target), "old content");
     EXPECT_EQ(EntriesIn(dir.path()), 1u);
+}
+
+// Renaming over a FIFO, a socket or a device node would put a plain file in its place (a
+// settings path pointed at /dev/null would take the system's /dev/null): such a save fails and
+// touches nothing, also through a link.
+TEST(Files, AtomicWriteLeavesSpecialFilesAlone) {
+    struct Case {
+        const char* name;
+        mode_t kind;
+        bool throughLink;
+    };
+    const Case cases[] = {
+        {"FIFO", S_IFIFO, false},
+        {"socket", S_IFSOCK, false},
+        {"device node", S_IFCHR, false},
+        {"link to a FIFO", S_IFIFO, true},
+        {"link to a device node", S_IFCHR, true},
+    };
+    for (const Case& c : cases) {
+        TempFolder dir;
+        const std::string special = dir / "special";
+        int socketFd = -1;
+        if (c.kind == S_IFIFO) {
+            ASSERT_EQ(mkfifo(special.c_str(), 0600), 0);
+        } else if (c.kind == S_IFSOCK) {
+            socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            ASSERT_LT(special.size(), sizeof address.sun_path);
+            std::memcpy(address.sun_path, special.c_str(), special.size() + 1);
+            ASSERT_EQ(bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        } else if (mknod(special.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+            // A copy of /dev/null's node: creating one needs root.
+            std::cout << "[ SKIPPED  ] " << c.name << ": cannot create a device node here ("
+                      << std::strerror(errno) << ")\n";
+            continue;
+        }
+        std::string target = special;
+        if (c.throughLink) {
+            target = dir / "Liczby.ini";
+            ASSERT_EQ(symlink("special", target.c_str()), 0);
+        }
+
+        EXPECT_FALSE(WriteFileAtomically(target, "1\r\n")) << c.name;
+        struct stat info = {};
+        ASSERT_EQ(lstat(special.c_str(), &info), 0) << c.name;
+        EXPECT_EQ(info.st_mode & S_IFMT, c.kind) << c.name << " is still there";
+        EXPECT_EQ(EntriesIn(dir.path()), c.throughLink ? 2u : 1u) << c.name << ": nothing left";
+        if (socketFd >= 0) {
+            close(socketFd);
+        }
+    }
+}
+
+// A save killed halfway leaves its temporary file; the next save into that folder removes such
+// leftovers, and nothing that might still be written or that is not ours.
+TEST(Files, AtomicWriteRemovesStaleTemporaryFilesOnly) {
+    enum Kind { Regular, Folder, Link };
+    const pid_t ended = EndedProcess();
+    const pid_t running = getpid();
+    struct Case {
+        const char* what;
+        std::string name;
+        Kind kind;
+        int ageSeconds;
+        bool removed;
+    };
+    const auto ours = [](pid_t pid, const char* rest) {
+        return ".glow-" + std::to_string(pid) + rest;
+    };
+    const Case cases[] = {
+        {"writer ended", ours(ended, "-1f2e-0.tmp"), Regular, 60, true},
+        {"writer running, long untouched", ours(running, "-1f2e-1.tmp"), Regular, 3600, true},
+        {"writer running, just written", ours(running, "-1f2e-2.tmp"), Regular, 0, false},
+        {"writer ended this very moment", ours(ended, "-1f2e-3.tmp"), Regular, 0, false},
+        {"a folder of that name", ours(ended, "-1f2e-4.tmp"), Folder, 3600, false},
+        {"a link of that name", ours(ended, "-1f2e-5.tmp"), Link, 3600, false},
+        {"not hidden", "glow-" + std::to_string(ended) + "-1f2e-6.tmp", Regular, 3600, false},
+        {"another ending", ours(ended, "-1f2e-7.tmp.bak"), Regular, 3600, false},
+        {"no process id", ".glow--1f2e-8.tmp", Regular, 3600, false},
+        {"letters for the id", ".glow-abc-1f2e-9.tmp", Regular, 3600, false},
+        {"a player's file", "board.tmp", Regular, 3600, false},
+    };
+    TempFolder dir;
+    WriteTestFile(dir / "elsewhere", "the links point here");
+    for (const Case& c : cases) {
+        const std::string path = dir / c.name;
+        if (c.kind == Regular) {
+            WriteTestFile(path, "partial");
+        } else if (c.kind == Folder) {
+            ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+        } else {
+            ASSERT_EQ(symlink("elsewhere", path.c_str()), 0);
+        }
+        SetAge(path, c.ageSeconds);
+    }
+
+    EXPECT_TRUE(WriteFileAtomically(dir / "Zgadulator.ini", "data"));
+    for (const Case& c : cases) {
+        struct stat info = {};
+        EXPECT_EQ(lstat((dir / c.name).c_str(), &info) != 0, c.removed) << c.what;
+    }
+    EXPECT_EQ(ReadTestFile(dir / "elsewhere"), "the links point here");
+}
+
+TEST(Files, AtomicWriteKeepsAnotherUsersTemporaryFile) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "making a file owned by another user needs root";
+    }
+    TempFolder dir;
+    const std::string theirs = dir / (".glow-" + std::to_string(EndedProcess()) + "-1f2e-0.tmp");
+    WriteTestFile(theirs, "partial");
+    ASSERT_EQ(chown(theirs.c_str(), ScopedUnprivilegedUser::Nobody, ScopedUnprivilegedUser::Nobody),
+              0);
+    SetAge(theirs, 3600);
+    EXPECT_TRUE(WriteFileAtomically(dir / "Zgadulator.ini", "data"));
+    EXPECT_EQ(ReadTestFile(theirs), "partial");
+}
+
+// Where the file system refuses to set a mode, the new file is made with the old file's
+// permissions from the start: a private file stays private, and one whose permissions cannot be
+// matched is kept as it was.
+TEST(Files, AtomicWriteNeverWidensPermissionsWhenModesAreRefused) {
+    struct Case {
+        mode_t mode;
+        bool saved;
+    };
+    const Case cases[] = {
+        {0600, true},   // within the umask: made so at once
+        {0644, true},   // the same
+        {0664, false},  // the umask takes group write away and nothing can give it back
+        {0400, true},   // root may replace a read-only file; it stays read-only
+    };
+    const ScopedUmask mask(022);
+    for (const Case& c : cases) {
+        if (c.mode == 0400 && geteuid() != 0) {
+            continue;  // only root may replace a file it may not write
+        }
+        TempFolder dir;
+        const std::string target = dir / "board.txv";
+        WriteTestFile(target, "old");
+        ASSERT_EQ(chmod(target.c_str(), c.mode), 0);
+
+        bool saved = false;
+        {
+            const ScopedRefusedChmod refused;
+            saved = WriteFileAtomically(target, "new");
+        }
+        EXPECT_EQ(saved, c.saved) << std::oct << c.mode;
+        EXPECT_EQ(ReadTestFile(target), c.saved ? "new" : "old") << std::oct << c.mode;
+        struct stat info = {};
+        ASSERT_EQ(stat(target.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.mode) << std::oct << c.mode;
+        EXPECT_EQ(EntriesIn(dir.path()), 1u) << std::oct << c.mode;
+    }
 }
 #endif
 

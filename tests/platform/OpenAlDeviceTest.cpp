@@ -6,6 +6,7 @@
 #include "platform/OpenAlDevice.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -43,6 +44,68 @@ TEST(OpenAlDeviceWithoutAnyOutput, OpensNothingAndPlaysSilently) {
     AudioThread thread(std::make_unique<OpenAlDevice>());
     thread.play(Level("a", 8000, 50));
     thread.play(Level("b", -8000, 50));
+}
+
+// Everything written to the standard error while it lives, read back with `text()`.
+class CapturedStandardError {
+public:
+    CapturedStandardError() {
+        std::fflush(stderr);
+        m_file = std::tmpfile();
+        m_saved = dup(STDERR_FILENO);
+        dup2(fileno(m_file), STDERR_FILENO);
+    }
+    ~CapturedStandardError() {
+        restore();
+        std::fclose(m_file);
+    }
+    CapturedStandardError(const CapturedStandardError&) = delete;
+    CapturedStandardError& operator=(const CapturedStandardError&) = delete;
+
+    std::string text() const {
+        std::fflush(stderr);
+        std::string all;
+        char chunk[4096];
+        for (off_t at = 0;;) {
+            const ssize_t got = pread(fileno(m_file), chunk, sizeof chunk, at);
+            if (got <= 0) {
+                return all;
+            }
+            all.append(chunk, static_cast<std::size_t>(got));
+            at += got;
+        }
+    }
+    void restore() {
+        if (m_saved >= 0) {
+            std::fflush(stderr);
+            dup2(m_saved, STDERR_FILENO);
+            close(m_saved);
+            m_saved = -1;
+        }
+    }
+
+private:
+    std::FILE* m_file = nullptr;
+    int m_saved = -1;
+};
+
+// Run with OpenAL's log at its most talkative, so every open prints; the game tries a missing
+// output again now and then, and those tries must not repeat the lines of the first.
+TEST(OpenAlDeviceWithoutAnyOutput, OnlyTheFirstOpenPrintsOnStandardError) {
+    CapturedStandardError captured;
+    OpenAlDevice device;
+    EXPECT_FALSE(device.open());
+    const std::string first = captured.text();
+    EXPECT_FALSE(device.open());
+    EXPECT_FALSE(device.open());
+    const std::string later = captured.text().substr(first.size());
+    std::fputs("still heard\n", stderr);
+    const std::string after = captured.text().substr(first.size());
+    captured.restore();
+    ASSERT_NE(first, "") << "OpenAL printed nothing at the first open: run through CTest, "
+                            "which sets ALSOFT_LOGLEVEL";
+    EXPECT_EQ(later, "") << "a later open repeated the libraries' lines";
+    EXPECT_EQ(after, "still heard\n") << "the standard error is back after the open";
 }
 
 struct Written {

@@ -49,43 +49,58 @@ protected:
 };
 
 #ifdef _WIN32
-TEST_F(UserFoldersLookup, AppDataIsTheRoamingFolderOfTheProfile) {
-    std::string backslashed = m_home;
-    std::replace(backslashed.begin(), backslashed.end(), '/', '\\');
+TEST_F(UserFoldersLookup, AppDataAndStateAreTheRoamingAndLocalFoldersOfTheProfile) {
+    using Lookup = std::string (*)(const Environment&);
+    struct Folder {
+        const char* variable;
+        Lookup lookup;
+        std::string fallback;
+    };
+    const Folder folders[] = {
+        {"APPDATA", AppDataFolder, m_home + "/AppData/Roaming"},
+        {"LOCALAPPDATA", StateFolder, m_home + "/AppData/Local"},
+    };
     struct Case {
         const char* name;
-        std::optional<std::string> appData;
-        std::string expected;
+        std::optional<std::string> value;
+        std::optional<std::string> expected;  // nothing: the folder's fallback
     };
     const Case cases[] = {
-        {"unset", std::nullopt, m_home + "/AppData/Roaming"},
-        {"empty", "", m_home + "/AppData/Roaming"},
-        {"relative is ignored", "Roaming", m_home + "/AppData/Roaming"},
+        {"unset", std::nullopt, std::nullopt},
+        {"empty", "", std::nullopt},
+        {"relative is ignored", "Roaming", std::nullopt},
         {"backslashes become slashes", "D:\\Dane\\Roaming\\", "D:/Dane/Roaming"},
         {"network folder", "\\\\serwer\\profile", "//serwer/profile"},
         {"a drive's root keeps its slash", "E:\\", "E:/"},
     };
-    for (const Case& c : cases) {
-        set("APPDATA", c.appData);
-        EXPECT_EQ(AppDataFolder(environment()), c.expected) << c.name;
+    for (const Folder& folder : folders) {
+        for (const Case& c : cases) {
+            set(folder.variable, c.value);
+            EXPECT_EQ(folder.lookup(environment()), c.expected.value_or(folder.fallback))
+                << folder.variable << ": " << c.name;
+        }
+        set(folder.variable, std::nullopt);
     }
-    set("APPDATA", std::nullopt);
+
+    std::string backslashed = m_home;
+    std::replace(backslashed.begin(), backslashed.end(), '/', '\\');
     set("USERPROFILE", backslashed + "\\");
     EXPECT_EQ(AppDataFolder(environment()), m_home + "/AppData/Roaming")
         << "profile as Windows writes it";
     set("USERPROFILE", std::nullopt);
     set("HOMEDRIVE", "F:");
     set("HOMEPATH", "\\Users\\Ola");
-    EXPECT_EQ(AppDataFolder(environment()), "F:/Users/Ola/AppData/Roaming") << "no USERPROFILE";
+    EXPECT_EQ(StateFolder(environment()), "F:/Users/Ola/AppData/Local") << "no USERPROFILE";
 }
 
 TEST_F(UserFoldersLookup, DocumentsOfTheProfileOrTheProfile) {
     EXPECT_EQ(DocumentsFolder(environment()), m_home) << "no Documents folder";
     makeFolder(m_home + "/Documents");
     EXPECT_EQ(DocumentsFolder(environment()), m_home + "/Documents");
-    const UserFolders both = FindUserFolders(environment());
-    EXPECT_EQ(both.appData, m_home + "/AppData/Roaming");
-    EXPECT_EQ(both.documents, m_home + "/Documents");
+    const UserFolders all = FindUserFolders(environment());
+    EXPECT_EQ(all.appData, m_home + "/AppData/Roaming");
+    EXPECT_EQ(all.documents, m_home + "/Documents");
+    EXPECT_EQ(all.state, m_home + "/AppData/Local");
 }
 
 // The real environment comes through in UTF-8, also beyond the ANSI code page.
@@ -100,23 +115,42 @@ TEST(UserFoldersProcessEnvironment, ValuesAreUtf8) {
 }
 #else
 
-TEST_F(UserFoldersLookup, AppDataFollowsXdgConfigHome) {
+TEST_F(UserFoldersLookup, AppDataAndStateFollowTheirXdgVariables) {
+    using Lookup = std::string (*)(const Environment&);
+    struct Folder {
+        const char* variable;
+        Lookup lookup;
+        std::string fallback;
+    };
+    const Folder folders[] = {
+        {"XDG_CONFIG_HOME", AppDataFolder, m_home + "/.config"},
+        {"XDG_STATE_HOME", StateFolder, m_home + "/.local/state"},
+    };
     struct Case {
         const char* name;
-        std::optional<std::string> config;
-        std::string expected;
+        std::optional<std::string> value;
+        std::optional<std::string> expected;  // nothing: the folder's fallback
     };
     const Case cases[] = {
-        {"unset", std::nullopt, m_home + "/.config"},
-        {"empty", "", m_home + "/.config"},
-        {"relative is ignored", "conf", m_home + "/.config"},
+        {"unset", std::nullopt, std::nullopt},
+        {"empty", "", std::nullopt},
+        {"relative is ignored", "conf", std::nullopt},
         {"absolute", "/srv/conf", "/srv/conf"},
         {"trailing separators dropped", "/srv/conf//", "/srv/conf"},
     };
-    for (const Case& c : cases) {
-        set("XDG_CONFIG_HOME", c.config);
-        EXPECT_EQ(AppDataFolder(environment()), c.expected) << c.name;
+    for (const Folder& folder : folders) {
+        for (const Case& c : cases) {
+            set(folder.variable, c.value);
+            EXPECT_EQ(folder.lookup(environment()), c.expected.value_or(folder.fallback))
+                << folder.variable << ": " << c.name;
+        }
+        set(folder.variable, std::nullopt);
     }
+    // Each folder follows its own variable only.
+    set("XDG_STATE_HOME", "/srv/state");
+    const UserFolders found = FindUserFolders(environment());
+    EXPECT_EQ(found.appData, m_home + "/.config");
+    EXPECT_EQ(found.state, "/srv/state");
 }
 
 TEST_F(UserFoldersLookup, DocumentsFromUserDirsOrDefault) {

@@ -4,6 +4,7 @@
 // exact sizes, and drawn in the geometry the program paints and hit-tests at.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 
@@ -145,6 +146,105 @@ TEST(EmbeddedPictures, EachIsBaselineJfifAtItsExactSize) {
         EXPECT_EQ(j->height, s.height);
         EXPECT_FALSE(j->progressive);
         EXPECT_TRUE(j->jfif);
+    }
+}
+
+// --- pictures for screens with two device pixels a unit ----------------------------------------
+
+// How far a 2x picture, scaled down, strays from its 1x picture: the mean difference of every
+// colour value, and the largest difference of the means of 4 x 4-pixel areas (text and
+// antialiased edges differ pixel by pixel between two renderings, whole shapes do not).
+struct Difference {
+    double mean = 0;
+    double worstArea = 0;
+};
+
+Difference CompareHalved(const Jpeg& single, const Jpeg& doubled) {
+    const int w = single.width;
+    const int h = single.height;
+    // The 2x picture averaged over 2 x 2 pixels, as three channels a pixel.
+    std::vector<double> halved(static_cast<std::size_t>(w * h * 3));
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const Rgb p[4] = {doubled.at(2 * x, 2 * y), doubled.at(2 * x + 1, 2 * y),
+                              doubled.at(2 * x, 2 * y + 1), doubled.at(2 * x + 1, 2 * y + 1)};
+            double* out = &halved[static_cast<std::size_t>((y * w + x) * 3)];
+            out[0] = (p[0].r + p[1].r + p[2].r + p[3].r) / 4.0;
+            out[1] = (p[0].g + p[1].g + p[2].g + p[3].g) / 4.0;
+            out[2] = (p[0].b + p[1].b + p[2].b + p[3].b) / 4.0;
+        }
+    }
+    auto delta = [&](int x, int y, int c) {
+        const Rgb p = single.at(x, y);
+        const int v = c == 0 ? p.r : c == 1 ? p.g : p.b;
+        return halved[static_cast<std::size_t>((y * w + x) * 3 + c)] - v;
+    };
+    Difference d;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            for (int c = 0; c < 3; ++c) {
+                d.mean += std::abs(delta(x, y, c));
+            }
+        }
+    }
+    d.mean /= w * h * 3.0;
+    constexpr int Area = 4;
+    for (int y = 0; y + Area <= h; y += Area) {
+        for (int x = 0; x + Area <= w; x += Area) {
+            for (int c = 0; c < 3; ++c) {
+                double sum = 0;
+                for (int j = 0; j < Area; ++j) {
+                    for (int i = 0; i < Area; ++i) {
+                        sum += delta(x + i, y + j, c);
+                    }
+                }
+                d.worstArea = std::max(d.worstArea, std::abs(sum) / (Area * Area));
+            }
+        }
+    }
+    return d;
+}
+
+// A 2x picture is drawn anew, not enlarged: scaled down it must show the same things at the
+// same places as the 1x picture, which a misplaced or missing element would break.
+void ExpectTwiceTheSizeAndAlike(const std::optional<Jpeg>& single,
+                                const std::optional<Jpeg>& doubled) {
+    ASSERT_TRUE(single.has_value()) << "1x missing or undecodable";
+    ASSERT_TRUE(doubled.has_value()) << "2x missing or undecodable";
+    ASSERT_EQ(doubled->width, 2 * single->width);
+    ASSERT_EQ(doubled->height, 2 * single->height);
+    EXPECT_FALSE(doubled->progressive);
+    EXPECT_TRUE(doubled->jfif);
+    const Difference d = CompareHalved(*single, *doubled);
+    // Two renderings of the same drawing stay within a mean of 7 and areas of 38 here (text
+    // placed on another pixel grid, JPEG noise on saturated yellow); a shape moved by one
+    // unit or a missing element goes far beyond either.
+    EXPECT_LT(d.mean, 9.0);
+    EXPECT_LT(d.worstArea, 48.0);
+}
+
+TEST(EmbeddedPictures, EachHasA2xPictureOfTheSameContentAtTwiceTheSize) {
+    for (const Size& s : Catalogue) {
+        SCOPED_TRACE(s.name);
+        ExpectTwiceTheSizeAndAlike(Decode(ResourceBytes(s.name)),
+                                   Decode(ResourceBytes((std::string(s.name) + "@2x").c_str())));
+    }
+}
+
+TEST(HelpPictures, EachHasA2xPictureOfTheSameContentAtTwiceTheSize) {
+    const QDir help(QStringLiteral(GLOW_HELP_DIR));
+    const QStringList pictures = help.entryList({"*.jpg"}, QDir::Files);
+    ASSERT_FALSE(pictures.isEmpty());
+    for (const QString& file : pictures) {
+        if (file.endsWith("@2x.jpg")) {
+            continue;
+        }
+        SCOPED_TRACE(file.toStdString());
+        auto read = [&](const QString& name) {
+            QFile f(help.filePath(name));
+            return f.open(QIODevice::ReadOnly) ? Decode(f.readAll()) : std::nullopt;
+        };
+        ExpectTwiceTheSizeAndAlike(read(file), read(QString(file).replace(".jpg", "@2x.jpg")));
     }
 }
 

@@ -5,6 +5,7 @@
 // "destroyed") into a log the test keeps, and can be told to find no output, to lose its output
 // once, or to hang in open() until the test lets it go.
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -51,7 +52,7 @@ public:
     }
 
     // What the next device does.
-    bool hasOutput = true;     // open() succeeds
+    std::atomic<bool> hasOutput = true;  // open() succeeds (decided before "open" is logged)
     int playsBeforeLoss = -1;  // play() reports the output lost after this many plays; -1 never
     // open() waits until release() (an audio server that does not answer).
     void holdOpen() {
@@ -84,9 +85,10 @@ public:
     ~FakeAudioDevice() override { m_log->add("destroyed"); }
 
     bool open() override {
+        const bool found = m_log->hasOutput;
         m_log->add("open");
         m_log->waitWhileHeld();
-        return m_log->hasOutput;
+        return found;
     }
     bool play(const PcmSound& sound) override {
         if (m_log->playsBeforeLoss == 0) {

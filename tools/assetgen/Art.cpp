@@ -238,22 +238,16 @@ void PaintFramedPanel(QPainter& p, const QRect& r, int alpha) {
     g.setColorAt(0.0, QColor(28, 56, 118, alpha));
     g.setColorAt(1.0, QColor(20, 42, 94, alpha));
     p.fillRect(r, g);
-    p.setPen(scheme::Frame);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    p.setPen(QColor(8, 18, 44, 170));
-    p.drawRect(r.adjusted(1, 1, -2, -2));
+    PaintOutline(p, r, scheme::Frame);
+    PaintOutline(p, r.adjusted(1, 1, -1, -1), QColor(8, 18, 44, 170));
     p.restore();
 }
 
 void PaintWindowBorder(QPainter& p, const QSize& size) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QColor(96, 126, 196));
-    p.drawRect(0, 0, size.width() - 1, size.height() - 1);
-    p.setPen(QColor(3, 8, 22));
-    p.drawRect(1, 1, size.width() - 3, size.height() - 3);
+    PaintOutline(p, QRect(QPoint(0, 0), size), QColor(96, 126, 196));
+    PaintOutline(p, QRect(1, 1, size.width() - 2, size.height() - 2), QColor(3, 8, 22));
     p.restore();
 }
 
@@ -385,7 +379,30 @@ void PaintEmblem(QPainter& p, QPointF centre, double radius) {
 }
 
 QImage Crop(const QImage& image, const QRect& r) {
-    return image.copy(r);
+    const int scale = static_cast<int>(image.devicePixelRatio());
+    QImage part = image.copy(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale);
+    part.setDevicePixelRatio(scale);
+    return part;
+}
+
+QImage Blank(int w, int h, const QColor& fill, int scale) {
+    QImage img(w * scale, h * scale, QImage::Format_RGB32);
+    img.setDevicePixelRatio(scale);
+    img.fill(fill);
+    return img;
+}
+
+void PaintOutline(QPainter& p, const QRect& box, const QColor& colour) {
+    const int w = box.width();
+    const int h = box.height();
+    PaintHairline(p, QRect(box.left(), box.top(), w, 1), colour);
+    PaintHairline(p, QRect(box.left(), box.bottom(), w, 1), colour);
+    PaintHairline(p, QRect(box.left(), box.top() + 1, 1, h - 2), colour);
+    PaintHairline(p, QRect(box.right(), box.top() + 1, 1, h - 2), colour);
+}
+
+void PaintHairline(QPainter& p, const QRect& cells, const QColor& colour) {
+    p.fillRect(cells, colour);
 }
 
 }  // namespace assetgen

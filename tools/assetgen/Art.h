@@ -92,7 +92,18 @@ void PaintYellowButton(QPainter& p, const QRectF& r, const QString& caption, dou
 // The game's emblem: a ring of the eight peg colours around a larger glossy ball.
 void PaintEmblem(QPainter& p, QPointF centre, double radius);
 
-// A copy of a rectangle of a picture (for backgrounds that must continue the picture below).
+// A copy of a rectangle (in the picture's own units) of a picture, at the picture's scale (for
+// backgrounds that must continue the picture below).
 QImage Crop(const QImage& image, const QRect& r);
+
+// A blank picture of w x h units filled with `fill`, made of `scale` x `scale` pixels a unit:
+// painters on it work in units, so one drawing serves every scale.
+QImage Blank(int w, int h, const QColor& fill, int scale);
+
+// Sharp one-unit lines as filled rectangles, which cover exactly scale x scale pixels a unit
+// (an aliased pen of one unit would land half a unit off at scale 2): the ring of unit cells
+// just inside `box`, and a row or column of unit cells.
+void PaintOutline(QPainter& p, const QRect& box, const QColor& colour);
+void PaintHairline(QPainter& p, const QRect& cells, const QColor& colour);
 
 }  // namespace assetgen

@@ -17,7 +17,7 @@ struct ErrorManager {
     std::jmp_buf jump;
 };
 
-[[noreturn]] void onJpegError(j_common_ptr info) {
+[[noreturn]] void OnJpegError(j_common_ptr info) {
     auto* mgr = reinterpret_cast<ErrorManager*>(info->err);
     std::longjmp(mgr->jump, 1);
 }
@@ -35,7 +35,7 @@ QByteArray EncodeJpeg(const QImage& image) {
     jpeg_compress_struct info{};
     ErrorManager err{};
     info.err = jpeg_std_error(&err.base);
-    err.base.error_exit = onJpegError;
+    err.base.error_exit = OnJpegError;
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     if (setjmp(err.jump) != 0) {

@@ -44,12 +44,6 @@ constexpr double MarkerRadius = 6.5;  // 13 px across
 const QColor ExactMarker(30, 30, 36);
 const QColor ColourMarker(255, 238, 150);
 
-QImage Blank(int w, int h, const QColor& fill) {
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(fill);
-    return img;
-}
-
 // A tiny version of the emblem for title strips.
 void PaintMiniEmblem(QPainter& p, QPointF c, double r) {
     const double small = r * 0.34;
@@ -62,8 +56,8 @@ void PaintMiniEmblem(QPainter& p, QPointF c, double r) {
 
 // --- main window ------------------------------------------------------------------------------
 
-QImage MakeMainSkin() {
-    QImage img = Blank(743, 588, scheme::Deep);
+QImage MakeMainSkin(int scale) {
+    QImage img = Blank(743, 588, scheme::Deep, scale);
     QPainter p(&img);
     Smooth(p);
     PaintAbstractBackground(p, QRectF(0, 0, 743, 588), 11, 16);
@@ -83,13 +77,11 @@ QImage MakeMainSkin() {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(QRect(10, 50, 723, 24), QColor(7, 17, 44));
-    p.setPen(QColor(46, 74, 140));
-    p.drawLine(10, 50, 732, 50);
-    p.drawLine(10, 73, 732, 73);
-    p.setPen(QColor(40, 64, 124));
-    p.drawLine(112, 54, 112, 69);
-    p.drawLine(217, 54, 217, 69);
-    p.drawLine(300, 54, 300, 69);
+    PaintHairline(p, QRect(10, 50, 723, 1), QColor(46, 74, 140));
+    PaintHairline(p, QRect(10, 73, 723, 1), QColor(46, 74, 140));
+    for (const int x : {112, 217, 300}) {
+        PaintHairline(p, QRect(x, 54, 1, 16), QColor(40, 64, 124));
+    }
     p.restore();
     const QFont menuFont = Font(FontKind::SansBold, 11.5);
     DrawText(p, MenuGra, Qt::AlignCenter, "GRA", menuFont, scheme::Text);
@@ -165,7 +157,7 @@ QImage MakeMainSkin() {
 
     p.end();
     QPainter border(&img);
-    PaintWindowBorder(border, img.size());
+    PaintWindowBorder(border, img.deviceIndependentSize().toSize());
     return img;
 }
 
@@ -212,8 +204,8 @@ void PaintSocket(QPainter& p, int x, int y) {
     p.restore();
 }
 
-QImage MakeBoard(int fieldCount) {
-    QImage img = Blank(BoardWidth, BoardHeight, scheme::Deep);
+QImage MakeBoard(int fieldCount, int scale) {
+    QImage img = Blank(BoardWidth, BoardHeight, scheme::Deep, scale);
     QPainter p(&img);
     Smooth(p);
     PaintAbstractBackground(p, QRectF(0, 0, BoardWidth, BoardHeight), 29, 14);
@@ -285,8 +277,8 @@ void DrawPegNumber(QPainter& p, QPointF centre, int n) {
     p.restore();
 }
 
-QImage MakePegStrip(bool numbered) {
-    QImage img = Blank(10 * Cell, Cell, Qt::white);
+QImage MakePegStrip(bool numbered, int scale) {
+    QImage img = Blank(10 * Cell, Cell, Qt::white, scale);
     QPainter p(&img);
     Smooth(p);
     for (int n = 1; n <= 10; ++n) {
@@ -331,31 +323,30 @@ QImage MakePalette(int colourCount, const QImage& skin, bool numbered) {
     return img;
 }
 
-QImage MakeField(bool highlighted) {
-    QImage img = Blank(FieldSize, FieldSize, Qt::white);
+QImage MakeField(bool highlighted, int scale) {
+    QImage img = Blank(FieldSize, FieldSize, Qt::white, scale);
     QPainter p(&img);
-    p.setPen(highlighted ? QColor(236, 156, 0) : scheme::FieldFrame);
-    p.drawRect(0, 0, FieldSize - 1, FieldSize - 1);
-    p.setPen(highlighted ? QColor(255, 204, 32) : QColor(212, 220, 238));
-    p.drawRect(1, 1, FieldSize - 3, FieldSize - 3);
+    const QRect box(0, 0, FieldSize, FieldSize);
+    PaintOutline(p, box, highlighted ? QColor(236, 156, 0) : scheme::FieldFrame);
+    PaintOutline(p, box.adjusted(1, 1, -1, -1),
+                 highlighted ? QColor(255, 204, 32) : QColor(212, 220, 238));
     if (highlighted) {
         // A soft inner glow while the field is empty; a copied peg covers it.
-        p.setPen(QColor(255, 234, 150));
-        p.drawRect(2, 2, FieldSize - 5, FieldSize - 5);
+        PaintOutline(p, box.adjusted(2, 2, -2, -2), QColor(255, 234, 150));
     }
     return img;
 }
 
 // --- message box ----------------------------------------------------------------------------
 
-QImage MakeMessageBox() {
-    QImage img = Blank(350, 150, Qt::white);
+QImage MakeMessageBox(int scale) {
+    QImage img = Blank(350, 150, Qt::white, scale);
     QPainter p(&img);
     Smooth(p);
     QLinearGradient body(QPointF(0, 0), QPointF(0, 150));
     body.setColorAt(0.0, QColor(255, 255, 255));
     body.setColorAt(1.0, QColor(240, 243, 250));
-    p.fillRect(img.rect(), body);
+    p.fillRect(QRect(0, 0, 350, 150), body);
 
     // Yellow rounded title strip.
     const QRectF strip(4.5, 4.5, 341, 29);
@@ -375,13 +366,11 @@ QImage MakeMessageBox() {
 
     // A hairline between the text and the buttons.
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QColor(218, 224, 238));
-    p.drawLine(14, 109, 335, 109);
+    PaintHairline(p, QRect(14, 109, 322, 1), QColor(218, 224, 238));
     p.end();
 
     QPainter border(&img);
-    border.setPen(QColor(120, 134, 172));
-    border.drawRect(0, 0, 349, 149);
+    PaintOutline(border, QRect(0, 0, 350, 150), QColor(120, 134, 172));
     return img;
 }
 
@@ -426,27 +415,24 @@ QImage MakeBoxButton(const QString& caption, bool selected, const QImage& box) {
 
 // --- drop-down panels -----------------------------------------------------------------------
 
-QImage MakeMenuPanel() {
-    QImage img = Blank(133, 115, scheme::Navy);
+QImage MakeMenuPanel(int scale) {
+    QImage img = Blank(133, 115, scheme::Navy, scale);
     QPainter p(&img);
     QLinearGradient g(QPointF(0, 0), QPointF(0, 115));
     g.setColorAt(0.0, QColor(22, 46, 104));
     g.setColorAt(1.0, QColor(11, 25, 62));
-    p.fillRect(img.rect(), g);
-    p.setPen(scheme::Frame);
-    p.drawRect(0, 0, 132, 114);
-    p.setPen(QColor(5, 12, 34));
-    p.drawRect(1, 1, 130, 112);
-    p.setPen(QColor(255, 255, 255, 28));
-    p.drawLine(2, 2, 130, 2);
+    p.fillRect(QRect(0, 0, 133, 115), g);
+    PaintOutline(p, QRect(0, 0, 133, 115), scheme::Frame);
+    PaintOutline(p, QRect(1, 1, 131, 113), QColor(5, 12, 34));
+    PaintHairline(p, QRect(2, 2, 129, 1), QColor(255, 255, 255, 28));
     return img;
 }
 
 // --- dialogs and screens --------------------------------------------------------------------
 
 // The common look of the 404 x 228 windows: abstract background, border and a title strip.
-QImage MakeDialogBase(const QString& title, std::uint32_t seed, bool closeGlyph) {
-    QImage img = Blank(404, 228, scheme::Deep);
+QImage MakeDialogBase(const QString& title, std::uint32_t seed, bool closeGlyph, int scale) {
+    QImage img = Blank(404, 228, scheme::Deep, scale);
     QPainter p(&img);
     Smooth(p);
     PaintAbstractBackground(p, QRectF(0, 0, 404, 228), seed, 7);
@@ -459,7 +445,7 @@ QImage MakeDialogBase(const QString& title, std::uint32_t seed, bool closeGlyph)
     }
     p.end();
     QPainter border(&img);
-    PaintWindowBorder(border, img.size());
+    PaintWindowBorder(border, img.deviceIndependentSize().toSize());
     return img;
 }
 
@@ -489,8 +475,8 @@ void PaintComboField(QPainter& p, const QRectF& box, const QRectF& arrow) {
     p.restore();
 }
 
-QImage MakeSettings() {
-    QImage img = MakeDialogBase("USTAWIENIA", 41, false);
+QImage MakeSettings(int scale) {
+    QImage img = MakeDialogBase("USTAWIENIA", 41, false, scale);
     QPainter p(&img);
     Smooth(p);
     PaintFramedPanel(p, QRect(12, 46, 380, 104), 200);
@@ -604,8 +590,8 @@ void PaintFace(QPainter& p, QPointF c, double r, bool happy) {
     p.restore();
 }
 
-QImage MakeEndScreen(bool win) {
-    QImage img = MakeDialogBase("KONIEC GRY", win ? 53 : 59, true);
+QImage MakeEndScreen(bool win, int scale) {
+    QImage img = MakeDialogBase("KONIEC GRY", win ? 53 : 59, true, scale);
     QPainter p(&img);
     Smooth(p);
     PaintFace(p, QPointF(98, 134), 64, win);
@@ -641,8 +627,8 @@ QImage MakeEndScreen(bool win) {
     return img;
 }
 
-QImage MakeAbout() {
-    QImage img = MakeDialogBase("O PROGRAMIE", 67, true);
+QImage MakeAbout(int scale) {
+    QImage img = MakeDialogBase("O PROGRAMIE", 67, true, scale);
     QPainter p(&img);
     Smooth(p);
     PaintEmblem(p, QPointF(98, 132), 58);
@@ -666,19 +652,19 @@ QImage MakeAbout() {
 
 }  // namespace
 
-std::vector<Picture> MakePictures() {
+std::vector<Picture> MakePictures(int scale) {
     std::vector<Picture> out;
-    const QImage skin = MakeMainSkin();
-    const QImage box = MakeMessageBox();
+    const QImage skin = MakeMainSkin(scale);
+    const QImage box = MakeMessageBox(scale);
     for (int f = 4; f <= 8; ++f) {
-        out.push_back({QString("KOLORY%1").arg(f), MakeBoard(f)});
+        out.push_back({QString("KOLORY%1").arg(f), MakeBoard(f, scale)});
     }
     for (int k = 4; k <= 8; ++k) {
         out.push_back({QString("KULKI%1").arg(k), MakePalette(k, skin, false)});
     }
-    out.push_back({"KULKI28", MakePegStrip(false)});
-    out.push_back({"POLE", MakeField(false)});
-    out.push_back({"POLERED", MakeField(true)});
+    out.push_back({"KULKI28", MakePegStrip(false, scale)});
+    out.push_back({"POLE", MakeField(false, scale)});
+    out.push_back({"POLERED", MakeField(true, scale)});
     out.push_back({"OKNOWARNING", box});
     out.push_back({"IKOINFO", MakeIcon('i', box)});
     out.push_back({"IKOPYTANIE", MakeIcon('?', box)});
@@ -697,17 +683,17 @@ std::vector<Picture> MakePictures() {
     }
     out.push_back({"GLOWNY", skin});
     out.push_back({"BUTTONY", MakeCheckButton(skin)});
-    out.push_back({"MENUPLIK", MakeMenuPanel()});
-    out.push_back({"MENUPOMOC", MakeMenuPanel()});
-    out.push_back({"USTAWIENIA", MakeSettings()});
-    out.push_back({"GRATULACJE", MakeEndScreen(true)});
-    out.push_back({"KONDOLENCJE", MakeEndScreen(false)});
-    out.push_back({"ABOUT", MakeAbout()});
+    out.push_back({"MENUPLIK", MakeMenuPanel(scale)});
+    out.push_back({"MENUPOMOC", MakeMenuPanel(scale)});
+    out.push_back({"USTAWIENIA", MakeSettings(scale)});
+    out.push_back({"GRATULACJE", MakeEndScreen(true, scale)});
+    out.push_back({"KONDOLENCJE", MakeEndScreen(false, scale)});
+    out.push_back({"ABOUT", MakeAbout(scale)});
     // The numbers mode: the same balls with their colour numbers.
     for (int k = 4; k <= 8; ++k) {
         out.push_back({QString("KULKI%1L").arg(k), MakePalette(k, skin, true)});
     }
-    out.push_back({"KULKI28L", MakePegStrip(true)});
+    out.push_back({"KULKI28L", MakePegStrip(true, scale)});
     return out;
 }
 
@@ -784,7 +770,7 @@ QImage ComposeGame(const std::vector<Picture>& pictures, const GameView& view) {
         QPainter p(&board);
         auto peg = [&](int colour, int x, int y) {
             if (colour >= 1 && colour <= 10) {
-                p.drawImage(QPoint(x, y), pegs, QRect((colour - 1) * Cell, 0, Cell, Cell));
+                p.drawImage(QPoint(x, y), Crop(pegs, QRect((colour - 1) * Cell, 0, Cell, Cell)));
             }
         };
         auto attemptRow = [&](int row, const std::vector<int>& colours, int highlighted) {

@@ -19,8 +19,10 @@ struct Picture {
 };
 
 // All embedded pictures, in catalogue order: board, palettes, peg strip, fields, message box,
-// the window pictures, then the numbered palettes and peg strip.
-std::vector<Picture> MakePictures();
+// the window pictures, then the numbered palettes and peg strip. At `scale` 2 each is drawn
+// anew with scale x scale pixels a unit (its device pixel ratio set to scale), the same
+// composition at the same places; scale 1 gives the pictures the program's geometry names.
+std::vector<Picture> MakePictures(int scale);
 
 // The picture called name from a list made by makePictures (a null image when absent).
 QImage FindPicture(const std::vector<Picture>& pictures, const QString& name);
@@ -47,7 +49,8 @@ std::pair<int, int> ScoreRow(const std::vector<int>& hidden, const std::vector<i
 
 // The main window as a player sees it during a game: the skin with the board, the palette and
 // the check button at their places, fields, pegs and markers drawn at the program's
-// coordinates.
+// coordinates. The pictures may be of any one scale (their device pixel ratio); the result is
+// at that scale.
 QImage ComposeGame(const std::vector<Picture>& pictures, const GameView& view);
 
 }  // namespace assetgen

@@ -30,6 +30,46 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
     return true;
 }
 
+// "NAME.jpg" at scale 1, "NAME@2x.jpg" at scale 2.
+QString ScaledFile(const QString& name, int scale) {
+    return scale == 1 ? name + ".jpg" : QString("%1@%2x.jpg").arg(name).arg(scale);
+}
+
+// The catalogue and the help pages' pictures at `scale`; `decoded` gets the catalogue as the
+// program will decode it (device pixel ratio `scale`).
+bool WritePictures(const QDir& root, int scale, std::vector<assetgen::Picture>& decoded) {
+    using namespace assetgen;
+    for (const Picture& pic : MakePictures(scale)) {
+        const QByteArray jpeg = EncodeJpeg(pic.image);
+        if (jpeg.isEmpty() ||
+            !WriteFile(root.filePath("images/" + ScaledFile(pic.name, scale)), jpeg)) {
+            return false;
+        }
+        QImage image = QImage::fromData(jpeg, "JPG");
+        image.setDevicePixelRatio(scale);
+        decoded.push_back({pic.name, image});
+    }
+
+    // Pictures of the help pages: a game in progress and a close look at scored rows, plain and
+    // with the colour numbers on the pegs.
+    const QImage game = ComposeGame(decoded, RandomGameView(6, 6, 5, false, 21));
+    GameView example;
+    example.fieldCount = 5;
+    example.colourCount = 6;
+    example.hidden = {2, 4, 1, 6, 3};
+    example.checked = {{1, 2, 3, 4, 5}, {2, 1, 4, 3, 6}, {2, 4, 6, 1, 3}};
+    example.current = {2, 4, 1, 0, 0};
+    example.cursor = 4;
+    const QRect rowsArea(51 + 70, 80, 530, 156);
+    const QImage rows = Crop(ComposeGame(decoded, example), rowsArea);
+    example.numbered = true;
+    const QImage numberedRows = Crop(ComposeGame(decoded, example), rowsArea);
+    return WriteFile(root.filePath("Pomoc/" + ScaledFile("okno", scale)), EncodeJpeg(game)) &&
+           WriteFile(root.filePath("Pomoc/" + ScaledFile("przyklad", scale)), EncodeJpeg(rows)) &&
+           WriteFile(root.filePath("Pomoc/" + ScaledFile("liczby", scale)),
+                     EncodeJpeg(numberedRows));
+}
+
 int Usage() {
     std::fprintf(stderr, "usage: glow_assetgen <resources folder> [--contact-sheet <prefix>]\n");
     return 2;
@@ -58,34 +98,17 @@ int main(int argc, char** argv) {
     }
 
     using namespace assetgen;
-    const std::vector<Picture> pictures = MakePictures();
+    // Every picture at 1x (NAME.jpg) and at 2x (NAME@2x.jpg, drawn anew, not enlarged) for
+    // screens with twice the pixels a unit; Qt finds the @2x files by that name.
     std::vector<Picture> decoded;
-    for (const Picture& pic : pictures) {
-        const QByteArray jpeg = EncodeJpeg(pic.image);
-        if (jpeg.isEmpty() || !WriteFile(root.filePath("images/" + pic.name + ".jpg"), jpeg)) {
+    for (const int scale : {1, 2}) {
+        std::vector<Picture> scaled;
+        if (!WritePictures(root, scale, scaled)) {
             return 1;
         }
-        decoded.push_back({pic.name, QImage::fromData(jpeg, "JPG")});
-    }
-
-    // Pictures of the help pages: a game in progress and a close look at scored rows, plain and
-    // with the colour numbers on the pegs.
-    const QImage game = ComposeGame(decoded, RandomGameView(6, 6, 5, false, 21));
-    GameView example;
-    example.fieldCount = 5;
-    example.colourCount = 6;
-    example.hidden = {2, 4, 1, 6, 3};
-    example.checked = {{1, 2, 3, 4, 5}, {2, 1, 4, 3, 6}, {2, 4, 6, 1, 3}};
-    example.current = {2, 4, 1, 0, 0};
-    example.cursor = 4;
-    const QRect rowsArea(51 + 70, 80, 530, 156);
-    const QImage rows = ComposeGame(decoded, example).copy(rowsArea);
-    example.numbered = true;
-    const QImage numberedRows = ComposeGame(decoded, example).copy(rowsArea);
-    if (!WriteFile(root.filePath("Pomoc/okno.jpg"), EncodeJpeg(game)) ||
-        !WriteFile(root.filePath("Pomoc/przyklad.jpg"), EncodeJpeg(rows)) ||
-        !WriteFile(root.filePath("Pomoc/liczby.jpg"), EncodeJpeg(numberedRows))) {
-        return 1;
+        if (scale == 1) {
+            decoded = std::move(scaled);
+        }
     }
 
     if (!WriteFile(root.filePath("sounds/LOSOWANIE.wav"),

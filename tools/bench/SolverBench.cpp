@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Glowolamacz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hint's cost: one suggestion on the biggest board after one and after two checked rows
-// (each row the hint before it), and on the default board after one.
+// (each row the hint before it), and on the default board after one; and the count of what is
+// still possible at its slowest: the biggest board after one row that leaves the most rows.
 #include <benchmark/benchmark.h>
 
 #include <string_view>
@@ -57,5 +58,15 @@ void BM_SuggestDefaultAfterOneRow(benchmark::State& state) {
     Suggest(state, {6, 6, false}, "361524", 1);
 }
 BENCHMARK(BM_SuggestDefaultAfterOneRow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Of the first rows 11111111, 11111112, 11112222, 11122234, 11223344, 11223456 and 12345678
+// with every outcome, this one leaves the most rows to count (2 052 792).
+void BM_PossibleRows8x8AfterOneRow(benchmark::State& state) {
+    const std::vector<ScoredRow> checked = {{RowOf("12345678"), 1, 5}};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CountPossibleRows({8, 8, true}, checked));
+    }
+}
+BENCHMARK(BM_PossibleRows8x8AfterOneRow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

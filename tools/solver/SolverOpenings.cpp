@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "core/RowCode.h"
 #include "core/Solver.h"
 
 int main() {

@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 The Glowolamacz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "persistence/SoundMode.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+class SoundMode : public ::testing::Test {
+protected:
+    TempFolder m_root;
+    std::string m_config = m_root / "config";
+    std::string m_folder = m_config + "/Tervik/Zgadulator";
+    std::string m_file = m_folder + "/Dzwiek.ini";
+    UserFolders m_folders{m_config, m_root.path(), m_root / "state"};
+};
+
+TEST_F(SoundMode, OnlyAZeroMeansOff) {
+    EXPECT_EQ(SoundModeFilePath(m_folders), m_file);
+    EXPECT_TRUE(LoadSoundOn(m_folders)) << "no file";
+    ASSERT_TRUE(StoreSoundOn(true, m_folders));  // makes the folders
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool on;
+    };
+    const Case cases[] = {
+        {"zero with CR LF", "0\r\n", false},
+        {"zero alone", "0", false},
+        {"one", "1\r\n", true},
+        {"empty", "", true},
+        {"zero twice", "00\r\n", true},
+        {"blank before", " 0\r\n", true},
+        {"text", "off\r\n", true},
+        {"too large", "0\r\n" + std::string(MaxSoundModeFileBytes, '\n'), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteTestFile(m_file, c.bytes);
+        EXPECT_EQ(LoadSoundOn(m_folders), c.on);
+    }
+}
+
+TEST_F(SoundMode, StoredChoiceIsReadBackAndFailureIsReported) {
+    ASSERT_TRUE(StoreSoundOn(false, m_folders));
+    EXPECT_EQ(ReadTestFile(m_file), "0\r\n");
+    EXPECT_FALSE(LoadSoundOn(m_folders));
+    ASSERT_TRUE(StoreSoundOn(true, m_folders));
+    EXPECT_EQ(ReadTestFile(m_file), "1\r\n");
+    EXPECT_EQ(EntriesIn(m_folder), 1u) << "no temporary file left behind";
+
+    TempFolder other;
+    const UserFolders blocked{other / "config", other.path(), other / "state"};
+    WriteTestFile(other / "config", "a file where the config folder should be");
+    EXPECT_FALSE(StoreSoundOn(false, blocked));
+    EXPECT_TRUE(LoadSoundOn(blocked));
+}
+
+}  // namespace
