@@ -4,15 +4,19 @@
 # Installs what is missing, builds and runs every test: style and layer checks, the fuzzers, the
 # plain layers' tests built for Windows and run under wine, then the whole suite twice, in the
 # dev build and under AddressSanitizer + UBSan.
-# With --package it also builds the Debian package and checks it (a few minutes more).
+# With --package it also builds the Debian package and checks it (a few minutes more); with
+# --debian13 (root) it then runs tools/check-debian13.sh: the same two README commands in a
+# minimal Debian 13 system (about ten minutes more, four for its first bootstrap).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 package=false
+debian13=false
 for arg in "$@"; do
     case "$arg" in
         --package) package=true ;;
-        *) echo "usage: $0 [--package]" >&2; exit 2 ;;
+        --debian13) debian13=true ;;
+        *) echo "usage: $0 [--package] [--debian13]" >&2; exit 2 ;;
     esac
 done
 
@@ -43,4 +47,7 @@ ctest --preset asan
 
 if $package; then
     tools/check-package.sh
+fi
+if $debian13; then
+    tools/check-debian13.sh
 fi

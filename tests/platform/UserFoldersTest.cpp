@@ -14,17 +14,19 @@
 
 namespace {
 
+#ifdef _WIN32
+constexpr const char* HomeVariable = "USERPROFILE";
+#else
+constexpr const char* HomeVariable = "HOME";
+#endif
+
 // An environment of its own for each test (HOME inside a temporary folder, XDG_CONFIG_HOME
 // unset; on Windows USERPROFILE there, APPDATA unset); the process environment is never touched.
 class UserFoldersLookup : public ::testing::Test {
 protected:
     TempFolder m_root;
     std::string m_home = m_root / "home";
-#ifdef _WIN32
-    std::map<std::string, std::string> m_variables{{ "USERPROFILE", m_home }};
-#else
-    std::map<std::string, std::string> m_variables{{"HOME", m_home}};
-#endif
+    std::map<std::string, std::string> m_variables{{HomeVariable, m_home}};
 
     Environment environment() const {
         return [this](const char* name) -> const char* {
@@ -40,9 +42,7 @@ protected:
         }
     }
 
-    void SetUp() override {
-        makeFolder(m_home);
-    }
+    void SetUp() override { makeFolder(m_home); }
     void makeFolder(const std::string& path) {
         ASSERT_TRUE(std::filesystem::create_directory(path)) << path;
     }
