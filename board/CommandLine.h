@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/UserFolders.h"
+
 class TFGlowny;
 
 inline constexpr const char* ProgramName = "glowolamacz";
@@ -20,7 +22,14 @@ struct CommandLine {
     // The board file to continue once the main window is up (FileNameBytes gives its bytes);
     // empty for the bare start.
     QString boardFile;
+    // The values of Qt's own -platform and -display options, empty when not given.
+    QString platform;
+    QString display;
 };
+
+// True when the command line speaks Polish: the first of LC_ALL, LC_MESSAGES and LANG that is
+// set and not empty starts with "pl". The windows are Polish whatever this says.
+bool PolishMessages(const Environment& environment);
 
 // The program's arguments as the system gave them; a file name that is not valid UTF-8 keeps
 // every byte (see FileNameFromBytes).
@@ -29,9 +38,17 @@ QStringList ArgumentsOf(int argc, const char* const* argv);
 // `arguments` as the program received them, the program's own path first. Help and version
 // go to standard output with exit code 0; an unknown option, a value given to an option or more
 // than one file give the error and the help for standard error, with exit code 2.
-CommandLine ParseCommandLine(const QStringList& arguments, const QString& version);
+// `polish`: the help and the errors in Polish (Qt's own parts from its Polish translation),
+// otherwise in English.
+CommandLine ParseCommandLine(const QStringList& arguments, const QString& version,
+                             bool polish = false);
+
+// The one line (with its line end) that says no window can be opened because the display named
+// by `variable` ("DISPLAY", "WAYLAND_DISPLAY") cannot be reached.
+QString NoDisplayText(const QString& variable, bool polish);
 
 // Continues the command line's board file, if it names one, as soon as the message loop runs:
 // after the main window has been shown and has read the settings, as "Kontynuacja gry" would
-// at that moment (no game runs yet, so nothing is asked).
+// at that moment (no game runs yet, so nothing is asked). Without a file, or when the file cannot
+// be continued, the unfinished game of an earlier run is restored (at once, without a file).
 void ContinueAtStart(TFGlowny& mainWindow, const CommandLine& command);

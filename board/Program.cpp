@@ -20,6 +20,7 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/Sound.h"
+#include "platform/qt/TerminationSignals.h"
 
 namespace {
 
@@ -36,9 +37,12 @@ void PreferX11OnWayland() {
 
 int RunProgram(int& argc, char** argv, const std::function<void(TFGlowny&)>& atStart) {
     PreferX11OnWayland();
+    QuietAudioLibraries();
     QApplication application(argc, argv);
     SetUpApplication(ApplicationTitle);
     InstallBoardAccessibility();
+    // A shutdown or kill ends the program as its close request does: the running game is kept.
+    EndLoopOnTerminationSignals();
 
     EmbeddedSoundPlayer sound(std::make_unique<OpenAlDevice>());
     // Created once, in this order; all live until the program ends. The environment is read

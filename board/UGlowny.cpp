@@ -11,7 +11,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QSessionManager>
 #include <QThread>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 
@@ -35,6 +37,7 @@
 #include "persistence/UIni.h"
 #include "persistence/UZapis.h"
 #include "platform/qt/FileNames.h"
+#include "platform/qt/Resources.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/Sound.h"
 
@@ -192,7 +195,8 @@ bool Fits(const KeyBinding& binding, const QKeyEvent& event) {
 TFGlowny::TFGlowny(Services services)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       m_services(std::move(services)),
-      m_random(m_services.clock) {
+      m_random(m_services.clock),
+      m_autosave(m_services.folders) {
     setObjectName(QStringLiteral("FGlowny"));
     setWindowTitle(QString::fromUtf8(ApplicationTitle));
     setFixedSize(MainWindowSize);
@@ -200,6 +204,7 @@ TFGlowny::TFGlowny(Services services)
     windowFont.setPixelSize(11);
     setFont(windowFont);
 
+    m_pictureScale = PictureScaleFor(devicePixelRatioF());
     ImTlo = new SkinControl(this, "ImTlo", ImTloRect);
     LoadJpegIntoImage("glowny", *ImTlo);
     LListwa = new SkinControl(this, "LListwa", LListwaRect);
@@ -258,6 +263,16 @@ TFGlowny::TFGlowny(Services services)
 
     // Key preview: the window sees each of its key presses before any control does.
     qApp->installEventFilter(this);
+
+    m_autosaveTimer = new QTimer(this);
+    m_autosaveTimer->setSingleShot(true);
+    m_autosaveTimer->setInterval(AutosaveIntervalMs);
+    connect(m_autosaveTimer, &QTimer::timeout, this, &TFGlowny::autosaveTimerTimeout);
+    // Every way out that runs code ends the message loop: the close request, a termination
+    // signal (board/Program), quit(). The session manager asks before it ends the session.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &TFGlowny::saveUnfinishedGame);
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { saveUnfinishedGame(); });
 }
 
 TFGlowny::~TFGlowny() {
@@ -271,6 +286,11 @@ void TFGlowny::showEvent(QShowEvent* event) {
     // Once per run: restoring the window from the task bar does not start over.
     if (!m_shownOnce) {
         m_shownOnce = true;
+        // Qt 6.4 tells a widget of no change of device pixel ratio: the window's screen does.
+        if (QWindow* window = windowHandle()) {
+            connect(window, &QWindow::screenChanged, this, &TFGlowny::screenRatioChanged);
+        }
+        screenRatioChanged();
         FormShow();
     }
 }
@@ -281,7 +301,7 @@ void TFGlowny::FormShow() {
     InitSettings(m_state.settings, m_services.folders);
     m_numbersMode = LoadNumbersMode(m_services.folders);
     m_soundOn = LoadSoundOn(m_services.folders);
-    m_pegStrip = grafika::LoadPegStrip(m_numbersMode);
+    m_pegStrip = grafika::LoadPegStrip(m_numbersMode, m_pictureScale);
     HidePlayPanels();
     m_state.inProgress = false;
     LPodpowiedz->hide();
@@ -294,7 +314,9 @@ void TFGlowny::closeEvent(QCloseEvent* event) {
 }
 
 void TFGlowny::FormClose() {
-    // The platform's own close request asks nothing: the program ends.
+    // The platform's own close request asks nothing: the program ends, and the running game is
+    // kept for the next start.
+    saveUnfinishedGame();
     grafika::FreePegStrip(m_pegStrip);
     terminate();
 }
@@ -310,19 +332,26 @@ void TFGlowny::terminate() {
 // ---- commands ----
 
 void TFGlowny::NewGameCommand() {
-    CloseDropDown();
+    menu::CloseDropDown();
     // Let the closed menu vanish from the screen before the draw; input waits its turn.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (m_state.inProgress) {
+        gameAbandoned();
+    }
     NewGame(m_state, *this, m_random);
+    gameStarted();
 }
 
 void TFGlowny::CloseWithConfirmation() {
     if (m_state.inProgress) {
-        warning::ShowMessageBox(QuestionBox, InfoIcon,
-                                QStringLiteral("Czy rzeczywiście chcesz porzucić tę rozgrywkę?"));
+        warning::ShowMessageBox(QuestionBox, InfoIcon, QString::fromUtf8(CloseGameText));
         if (warning::messageResult != AnswerTak) {
             return;
         }
+        // The player chose to give the game up: it is not kept for the next start.
+        gameAbandoned();
+        m_state.inProgress = false;
+        m_autosave.flush();
     }
     terminate();
 }
@@ -345,10 +374,6 @@ void TFGlowny::HidePlayPanels() {
     PKolory->hide();
     PKulki->hide();
     PButtony->hide();
-}
-
-void TFGlowny::CloseDropDown() {
-    menu::CloseDropDown();
 }
 
 QPoint TFGlowny::hostPosition() const {
@@ -389,7 +414,11 @@ void TFGlowny::SettingsCommand() {
     ustawienia::ShowSettingsDialog(m_state, this);
     if (ustawienia::settingsOutcome == SettingsApplied) {
         StoreSettings(m_state.settings, m_services.folders);
+        if (m_state.inProgress) {
+            gameAbandoned();
+        }
         NewGame(m_state, *this, m_random);
+        gameStarted();
     } else if (m_state.inProgress) {
         ShowPlayPanels();
     }
@@ -405,7 +434,7 @@ QFileDialog* TFGlowny::boardFileDialog(QFileDialog*& dialog, const char* name, c
         // not cost an earlier save.
         dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
         dialog->setProxyModel(new LocalisedFileDetails(dialog));
-        dialog->setNameFilter(QStringLiteral("Plik planszy (.txv) (*.txv)"));
+        dialog->setNameFilter(QString::fromUtf8(BoardFileFilter));
         dialog->setDefaultSuffix(QStringLiteral("txv"));
         dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -421,7 +450,7 @@ void TFGlowny::SaveGameCommand() {
         return;
     }
     QFileDialog* dialog =
-        boardFileDialog(DlSave, "DlSave", QStringLiteral("Zapis stanu gry"), true);
+        boardFileDialog(DlSave, "DlSave", QString::fromUtf8(SaveDialogTitle), true);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return;
     }
@@ -433,13 +462,13 @@ void TFGlowny::SaveGameCommand() {
 
 void TFGlowny::ContinueGameCommand() {
     QFileDialog* dialog =
-        boardFileDialog(DlOpen, "DlOpen", QStringLiteral("Wskaż plik stanu gry"), false);
+        boardFileDialog(DlOpen, "DlOpen", QString::fromUtf8(OpenDialogTitle), false);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return;
     }
     const QString file = dialog->selectedFiles().constFirst();
     if (m_state.inProgress) {
-        warning::ShowMessageBox(QuestionBox, InfoIcon, QString::fromUtf8(AbandonForFileText));
+        warning::ShowMessageBox(QuestionBox, InfoIcon, QString::fromUtf8(AbandonGameText));
         if (warning::messageResult != AnswerTak) {
             return;
         }
@@ -447,31 +476,115 @@ void TFGlowny::ContinueGameCommand() {
     continueGameFromFile(file);
 }
 
-void TFGlowny::continueGameFromFile(const QString& file) {
+bool TFGlowny::continueGameFromFile(const QString& file) {
     // The load is all or nothing: a file that cannot be continued leaves the running game, or
     // the empty board, exactly as it was.
+    const bool replacing = m_state.inProgress;
     if (!LoadGame(FileNameBytes(file), m_state)) {
         warning::ShowMessageBox(NoticeBox, InfoIcon, QString::fromUtf8(LoadFailedText));
-        return;
+        return false;
+    }
+    if (replacing) {
+        gameAbandoned();
     }
     LoadGameImages();
     RestoreBoard(m_state, *this);
     ShowPlayPanels();
     m_state.inProgress = true;
+    gameStarted();
+    return true;
+}
+
+void TFGlowny::restoreUnfinishedGame() {
+    if (m_state.inProgress || m_autosave.restore(m_state) != AutosaveRestore::Restored) {
+        return;
+    }
+    // Exactly as a continued board file: checked rows with their markers, the row being filled
+    // with its pegs but unscored, the cursor on its first field; no sound.
+    LoadGameImages();
+    RestoreBoard(m_state, *this);
+    ShowPlayPanels();
+    m_state.inProgress = true;
+    gameRestored();
+}
+
+void TFGlowny::saveUnfinishedGame() {
+    m_autosaveTimer->stop();
+    m_autosavePending = false;
+    m_autosave.save(m_state);
+    m_autosave.flush();
+}
+
+// ---- the life of a game ----
+
+void TFGlowny::gameStarted() {
+    // The new game's own autosave replaces whatever the file held.
+    m_autosave.save(m_state);
+}
+
+void TFGlowny::gameRestored() {
+    // Nothing for the autosave to do: the file already holds this very game.
+}
+
+void TFGlowny::gameEnded(GameOutcome) {
+    m_autosaveTimer->stop();
+    m_autosavePending = false;
+    m_autosave.discard();
+}
+
+void TFGlowny::gameAbandoned() {
+    m_autosaveTimer->stop();
+    m_autosavePending = false;
+    m_autosave.discard();
+}
+
+void TFGlowny::rowChanged() {
+    if (!m_state.inProgress) {
+        return;
+    }
+    // The first change after a quiet spell is written at once, later ones when the interval is
+    // over, so a burst of keys costs one write per interval and the last change is never lost.
+    if (m_autosaveTimer->isActive()) {
+        m_autosavePending = true;
+        return;
+    }
+    m_autosave.save(m_state);
+    m_autosaveTimer->start();
+}
+
+void TFGlowny::autosaveTimerTimeout() {
+    if (m_autosavePending) {
+        m_autosavePending = false;
+        m_autosave.save(m_state);
+        m_autosaveTimer->start();
+    }
+}
+
+void TFGlowny::rowChecked() {
+    m_autosavePending = false;
+    m_autosave.save(m_state);
+}
+
+void TFGlowny::checkRowCommand() {
+    const int rows = m_state.rowCount();
+    changeRow([this] { CheckRow(m_state, *this); });
+    if (m_state.inProgress && m_state.rowCount() != rows) {
+        rowChecked();
+    }
 }
 
 // ---- mouse ----
 
 void TFGlowny::ImTloClick() {
-    CloseDropDown();
+    menu::CloseDropDown();
 }
 
 void TFGlowny::LListwaClick() {
-    CloseDropDown();
+    menu::CloseDropDown();
 }
 
 void TFGlowny::LMinimizeClick() {
-    CloseDropDown();
+    menu::CloseDropDown();
     showMinimized();
 }
 
@@ -486,7 +599,7 @@ void TFGlowny::LMenuGraClick() {
 void TFGlowny::LMenuUstawieniaClick() {
     // The mouse reaching the word has closed the drop-down already; a click without a move
     // (a touch screen, a test) must not leave it over the modal dialog.
-    CloseDropDown();
+    menu::CloseDropDown();
     SettingsCommand();
 }
 
@@ -495,11 +608,11 @@ void TFGlowny::LMenuPomocClick() {
 }
 
 void TFGlowny::LMenuUstawieniaMouseMove() {
-    CloseDropDown();
+    menu::CloseDropDown();
 }
 
 void TFGlowny::ImKoloryClick() {
-    CloseDropDown();
+    menu::CloseDropDown();
 }
 
 void TFGlowny::ImKoloryMouseDown(int x, int y) {
@@ -509,7 +622,7 @@ void TFGlowny::ImKoloryMouseDown(int x, int y) {
 }
 
 void TFGlowny::ImKulkiMouseDown(int x) {
-    CloseDropDown();
+    menu::CloseDropDown();
     if (m_state.inProgress) {
         changeRow([this, x] { PlaceColour(m_state, *this, x); });
     }
@@ -534,23 +647,22 @@ void TFGlowny::ImKulkiMouseMove(int x, QPoint globalPos) {
 }
 
 void TFGlowny::ImButtonyClick() {
-    CloseDropDown();
+    menu::CloseDropDown();
 }
 
 void TFGlowny::LSprawdzButClick() {
-    CloseDropDown();
+    menu::CloseDropDown();
     // The second click of a double-click would check the next, still empty row and only earn
     // the notice that it is incomplete.
     if (m_lastCheckingClick.isValid() &&
         m_lastCheckingClick.elapsed() < QApplication::doubleClickInterval()) {
         return;
     }
-    m_lastCheckingClick.start();
     const int rows = m_state.rowCount();
     const bool running = m_state.inProgress;
-    changeRow([this] { CheckRow(m_state, *this); });
-    if (m_state.rowCount() == rows && m_state.inProgress == running) {
-        m_lastCheckingClick.invalidate();  // refused: nothing was checked
+    checkRowCommand();
+    if (m_state.rowCount() != rows || m_state.inProgress != running) {
+        m_lastCheckingClick.start();  // a row was checked: a click right after it is a slip
     }
 }
 
@@ -646,7 +758,7 @@ void TFGlowny::runKeyAction(KeyAction action, const QKeyEvent& event) {
         case KeyAction::CheckRow:
             // A held key would close the notice it opened and open it again, over and over.
             if (!event.isAutoRepeat()) {
-                changeRow([this] { CheckRow(m_state, *this); });
+                checkRowCommand();
             }
             break;
         case KeyAction::Undo:
@@ -676,10 +788,12 @@ void TFGlowny::runKeyAction(KeyAction action, const QKeyEvent& event) {
 
 void TFGlowny::undoCommand() {
     UndoRowChange(m_state, *this, m_rowHistory);
+    rowChanged();
 }
 
 void TFGlowny::redoCommand() {
     RedoRowChange(m_state, *this, m_rowHistory);
+    rowChanged();
 }
 
 void TFGlowny::repeatRowCommand() {
@@ -710,9 +824,10 @@ void TFGlowny::toggleNumbersMode() {
 }
 
 void TFGlowny::applyNumbersMode() {
-    m_pegStrip = grafika::LoadPegStrip(m_numbersMode);
+    m_pegStrip = grafika::LoadPegStrip(m_numbersMode, m_pictureScale);
     if (!ImKulki->picture().isNull()) {
-        ImKulki->setPicture(grafika::LoadPaletteImage(m_state.settings.colourCount, m_numbersMode));
+        ImKulki->setPicture(
+            grafika::LoadPaletteImage(m_state.settings.colourCount, m_numbersMode, m_pictureScale));
     }
     if (!ImKolory->picture().isNull()) {
         // The board keeps no scene: every peg it shows stands in the game's rows (an emptied
@@ -737,10 +852,41 @@ void TFGlowny::boardChanged(const QRect& area) {
     AnnounceBoardChanges(*ImKolory);
 }
 
+void TFGlowny::drawOnBoard(BoardOperation operation) {
+    boardChanged(operation(ImKolory->picture(), m_pegStrip));
+    m_boardDrawing.push_back(std::move(operation));
+}
+
+void TFGlowny::screenRatioChanged() {
+    const int scale = PictureScaleFor(devicePixelRatioF());
+    if (scale == m_pictureScale) {
+        return;
+    }
+    m_pictureScale = scale;
+    if (!m_pegStrip.isNull()) {
+        m_pegStrip = grafika::LoadPegStrip(m_numbersMode, scale);
+    }
+    if (!ImKulki->picture().isNull()) {
+        ImKulki->setPicture(
+            grafika::LoadPaletteImage(m_state.settings.colourCount, m_numbersMode, scale));
+    }
+    if (!ImKolory->picture().isNull()) {
+        // The board keeps no scene; the operations since its picture was loaded draw it again.
+        QImage board = grafika::LoadBoardImage(m_boardFieldCount, scale);
+        for (const BoardOperation& operation : m_boardDrawing) {
+            operation(board, m_pegStrip);
+        }
+        ImKolory->setPicture(std::move(board));
+    }
+    update();
+}
+
 void TFGlowny::LoadGameImages() {
     QImage board;
     QImage palette;
-    grafika::LoadGameImages(m_state.settings, board, palette, m_numbersMode);
+    grafika::LoadGameImages(m_state.settings, board, palette, m_numbersMode, m_pictureScale);
+    m_boardFieldCount = m_state.settings.fieldCount;
+    m_boardDrawing.clear();
     m_hiddenRowRevealed = false;
     // Every game that starts, is continued or is restored loads its pictures first: the steps
     // of the row before go with the old board.
@@ -749,36 +895,52 @@ void TFGlowny::LoadGameImages() {
     ImKulki->setPicture(std::move(palette));
 }
 
+// Each operation binds its arguments as they are now: drawn again, it paints the same thing.
 void TFGlowny::DrawEmptyFields(int row, BoardSide side) {
-    boardChanged(
-        grafika::DrawEmptyFields(ImKolory->picture(), m_state.settings.fieldCount, row, side));
+    drawOnBoard(
+        [fieldCount = m_state.settings.fieldCount, row, side](QImage& board, const QImage&) {
+            return grafika::DrawEmptyFields(board, fieldCount, row, side);
+        });
 }
 
 void TFGlowny::DrawField(int field, int row) {
-    boardChanged(grafika::DrawField(ImKolory->picture(), m_state.settings.fieldCount, field, row));
+    drawOnBoard(
+        [fieldCount = m_state.settings.fieldCount, field, row](QImage& board, const QImage&) {
+            return grafika::DrawField(board, fieldCount, field, row);
+        });
 }
 
 void TFGlowny::DrawCursorField(int field, int row) {
-    boardChanged(
-        grafika::DrawCursorField(ImKolory->picture(), m_state.settings.fieldCount, field, row));
+    drawOnBoard(
+        [fieldCount = m_state.settings.fieldCount, field, row](QImage& board, const QImage&) {
+            return grafika::DrawCursorField(board, fieldCount, field, row);
+        });
 }
 
 void TFGlowny::DrawPeg(int colour, int field, int row) {
-    boardChanged(grafika::DrawPeg(ImKolory->picture(), m_pegStrip, m_state.settings.fieldCount,
-                                  colour, field, row));
+    drawOnBoard([fieldCount = m_state.settings.fieldCount, colour, field, row](
+                    QImage& board, const QImage& pegStrip) {
+        return grafika::DrawPeg(board, pegStrip, fieldCount, colour, field, row);
+    });
 }
 
 void TFGlowny::DrawRowPegs(int row) {
-    boardChanged(grafika::DrawRowPegs(ImKolory->picture(), m_pegStrip, m_state, row));
+    drawOnBoard([state = m_state, row](QImage& board, const QImage& pegStrip) {
+        return grafika::DrawRowPegs(board, pegStrip, state, row);
+    });
 }
 
 void TFGlowny::DrawMarkers(int row, int exact, int colourOnly) {
-    boardChanged(grafika::DrawMarkers(ImKolory->picture(), m_pegStrip, row, exact, colourOnly));
+    drawOnBoard([row, exact, colourOnly](QImage& board, const QImage& pegStrip) {
+        return grafika::DrawMarkers(board, pegStrip, row, exact, colourOnly);
+    });
 }
 
 void TFGlowny::RevealHiddenRow() {
     m_hiddenRowRevealed = true;
-    boardChanged(grafika::RevealHiddenRow(ImKolory->picture(), m_pegStrip, m_state));
+    drawOnBoard([state = m_state](QImage& board, const QImage& pegStrip) {
+        return grafika::RevealHiddenRow(board, pegStrip, state);
+    });
 }
 
 void TFGlowny::ShowMessageBox(MessageKind kind, MessageIcon icon, std::string_view text) {
@@ -808,12 +970,15 @@ void TFGlowny::PlaySound(std::string_view name) {
 }
 
 void TFGlowny::ShowWinScreen() {
+    // The flow shows the end screens exactly when a game ends.
+    gameEnded(GameWon);
     // The game has ended on the row just scored: its markers are now the last row's words.
     AnnounceBoardChanges(*ImKolory);
     gratulacje::ShowWinScreen(this);
 }
 
 void TFGlowny::ShowLossScreen() {
+    gameEnded(GameLost);
     AnnounceBoardChanges(*ImKolory);
     kondolencje::ShowLossScreen(this);
 }

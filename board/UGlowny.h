@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 #include "core/GameEffects.h"
 #include "core/GameState.h"
@@ -15,10 +16,12 @@
 #include "core/UProcedury.h"
 #include "dialogs/SkinControls.h"
 #include "dialogs/UMenu.h"
+#include "persistence/Autosave.h"
 #include "platform/UserFolders.h"
 
 class QFileDialog;
 class QLabel;
+class QTimer;
 class QUrl;
 // The rows of the main window's key table say when a key applies and what it does.
 enum class KeyAction;
@@ -28,10 +31,21 @@ class SoundPlayer;
 inline constexpr QSize MainWindowSize{743, 588};
 inline constexpr const char* ApplicationTitle = "Glowolamacz 2.0";
 
+inline constexpr const char* SaveDialogTitle = "Zapis stanu gry";
+inline constexpr const char* OpenDialogTitle = "Wskaż plik stanu gry";
+inline constexpr const char* BoardFileFilter = "Plik planszy (.txv) (*.txv)";
 inline constexpr const char* SaveWithoutGameText = "Możesz zapisać stan rozgrywki, która trwa.";
-inline constexpr const char* AbandonForFileText = "Czy chcesz porzucić trwającą rozgrywkę?";
 inline constexpr const char* LoadFailedText = "Nie można wczytać stanu gry z tego pliku.";
 inline constexpr const char* SaveFailedText = "Nie udało się zapisać stanu gry.";
+// Closing the window while a game runs (the settings and the file dialogs ask AbandonGameText).
+inline constexpr const char* CloseGameText = "Czy rzeczywiście chcesz porzucić tę rozgrywkę?";
+
+// Changes to the row being filled reach the autosave at most this often; checked rows at once.
+inline constexpr int AutosaveIntervalMs = 500;
+
+// How a game ended.
+enum GameOutcome { GameWon, GameLost };
+
 // The desktop could not open the help or the home page; the file's path or the address follows.
 inline constexpr const char* HelpRefusedText =
     "Nie można otworzyć pomocy: brak przeglądarki.\rPomoc jest w pliku:\r";
@@ -45,8 +59,8 @@ public:
     // folders of their own and see the pause and the end of the program.
     struct Services {
         SoundPlayer& sound;
-        UserFolders folders;                     // the settings files and the file dialogs
-        RandomSource::Clock clock;               // UTC time of day in ms, seeds each draw
+        UserFolders folders;        // the settings files, the file dialogs, the unfinished game
+        RandomSource::Clock clock;  // UTC time of day in ms, seeds each draw
         std::function<void(int ms)> pause = {};  // empty: sleep on the user-interface thread
         std::function<void()> terminate = {};    // empty: QCoreApplication::quit()
     };
@@ -68,8 +82,15 @@ public:
     // be continued leaves the game (or the empty board) as it was and says so.
     void ContinueGameCommand() override;
     // Continues the game in `file` without asking (the command line's board file): the same
-    // all-or-nothing load, and the same notice when the file cannot be continued.
-    void continueGameFromFile(const QString& file);
+    // all-or-nothing load, and the same notice when the file cannot be continued. False then.
+    bool continueGameFromFile(const QString& file);
+    // At start, when no game runs: the unfinished game of an earlier run, if its autosave
+    // loads, goes on the board as a continued board file would, silently; an autosave that does
+    // not load is set aside and the bare start stays. Does nothing while a game runs.
+    void restoreUnfinishedGame();
+    // On the way out (close request, a termination signal, the end of the session): the running
+    // game is written to the autosave and the write is waited for.
+    void saveUnfinishedGame();
     // Refused without a game; otherwise asks for a file and writes the game to it. A failed
     // write keeps any earlier file and says so.
     void SaveGameCommand() override;
@@ -119,6 +140,25 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // ---- the life of a game: the autosave follows it, and so can anything that counts games --
+    // A new game began (NewGame) or a board file was continued.
+    void gameStarted();
+    // The unfinished game of an earlier run was restored at start: the same game going on.
+    void gameRestored();
+    // The running game was won or lost; called before its end screen shows.
+    void gameEnded(GameOutcome outcome);
+    // The running game was given up: replaced by F2, accepted settings or a continued board
+    // file, or abandoned with Tak to the close question. Called while it still runs.
+    void gameAbandoned();
+    // The row being filled may have changed (a colour placed, a field emptied, the hint, undo,
+    // redo): every change that is kept goes through here; changeRow calls it.
+    void rowChanged();
+    // A row was checked and the game goes on.
+    void rowChecked();
+    // The check button and its keys: CheckRow, then rowChecked when a row was added.
+    void checkRowCommand();
+    void autosaveTimerTimeout();
+
     void FormShow();
     void FormClose();
     // Runs the row of the key table that fits `event`, if any.
@@ -147,17 +187,29 @@ private:
     void ImButtonyClick();
     void LSprawdzButClick();
 
-    // Hides the drop-down menu window when one is open.
-    void CloseDropDown();
     // The two file dialogs, made on first use and kept, so each reopens where it was left.
     QFileDialog* boardFileDialog(QFileDialog*& dialog, const char* name, const QString& title,
                                  bool save);
     void terminate();
     void boardChanged(const QRect& area);
-    // Runs a change to the row being filled (or a check of it) as one step of its history.
+    // A drawing operation of the board painter, with its arguments bound.
+    using BoardOperation = std::function<QRect(QImage& board, const QImage& pegStrip)>;
+    // Draws on the board and keeps the operation, so the board can be drawn again at another
+    // scale.
+    void drawOnBoard(BoardOperation operation);
+    // After a move to a screen of another device pixel ratio: the peg strip, the palette and
+    // the board at the scale for it, the board drawn again by the operations kept since its
+    // picture was loaded. The named pictures (skin, check button) follow by themselves.
+    void screenRatioChanged();
+    // Runs a change to the row being filled (or a check of it) as one step of its history, and
+    // lets the autosave follow it. Two clicks on SPRAWDŹ with a change between them are two
+    // checks, not a double-click, however quickly they come (a screen reader fills a row in no
+    // time).
     template <typename Change>
     void changeRow(Change change) {
+        m_lastCheckingClick.invalidate();
         ChangeRow(m_state, m_rowHistory, change);
+        rowChanged();
     }
 
     SkinControl* ImTlo = nullptr;
@@ -180,6 +232,9 @@ private:
     GameState m_state;
     RandomSource m_random;
     QImage m_pegStrip;
+    int m_pictureScale = 1;                      // PictureScaleFor the window's screen
+    int m_boardFieldCount = 0;                   // of the board picture loaded last
+    std::vector<BoardOperation> m_boardDrawing;  // since the board picture was loaded
     TitleStripDrag m_drag{*this};
     bool m_codeDisplayArmed = false;  // Ctrl+Alt+Shift+K was pressed
     bool m_numbersMode = false;
@@ -190,4 +245,7 @@ private:
     QElapsedTimer m_lastCheckingClick;  // the last click on SPRAWDŹ that checked a row
     QFileDialog* DlOpen = nullptr;
     QFileDialog* DlSave = nullptr;
+    Autosave m_autosave;
+    QTimer* m_autosaveTimer = nullptr;  // runs for AutosaveIntervalMs after each row write
+    bool m_autosavePending = false;     // the row changed while the timer ran
 };

@@ -27,21 +27,26 @@ namespace grafika {
 std::string BoardPictureName(int fieldCount);
 std::string PalettePictureName(int colourCount, bool numbered = false);
 
-// Decodes the embedded JPEG `name` and paints it at (0, 0) onto `bitmap`, whose size the caller
-// has set. False, leaving `bitmap` as it was, when the name is unknown or the data is not a
-// picture.
+// Every picture here is sized in units (the sizes and places below); `scale` is the device
+// pixels a unit, 1 or 2 (see PictureScaleFor): a picture of scale 2 has twice the pixels each
+// way and its device pixel ratio set to 2, and is painted from the "@2x" pictures. Coordinates
+// are units at either scale.
+//
+// Decodes the embedded JPEG `name` (at the scale of `bitmap`'s device pixel ratio) and paints
+// it at (0, 0) onto `bitmap`, whose size and ratio the caller has set. False, leaving `bitmap`
+// as it was, when the name is unknown or the data is not a picture.
 bool LoadJpegResource(std::string_view name, QImage& bitmap);
 // A 640 x 448 board for `fieldCount` fields (black where no picture exists for that number).
-QImage LoadBoardImage(int fieldCount);
+QImage LoadBoardImage(int fieldCount, int scale = 1);
 // A 281 x 47 palette of `colourCount` colours (black where no picture exists); `numbered` puts
 // each colour's number on its ball.
-QImage LoadPaletteImage(int colourCount, bool numbered = false);
+QImage LoadPaletteImage(int colourCount, bool numbered = false, int scale = 1);
 // Both pictures for the settings in force; this also wipes everything drawn before.
 void LoadGameImages(const GameSettings& settings, QImage& board, QImage& palette,
-                    bool numbered = false);
+                    bool numbered = false, int scale = 1);
 // The ten 28 x 28 cells: colours 1..8, then the exact and the colour-only marker; `numbered`
 // ("kulki28l") shows the colour numbers on the balls, the markers being the same.
-QImage LoadPegStrip(bool numbered = false);
+QImage LoadPegStrip(bool numbered = false, int scale = 1);
 void FreePegStrip(QImage& pegStrip);
 
 // Where things go on the board (see core/BoardGeometry.h for the numbers).
@@ -55,7 +60,8 @@ QRect PegCellRect(int cell);
 
 // The drawing operations. Rows, fields, positions and cells count from 1; pieces that fall
 // outside the board are clipped. Each returns the area of the board it changed (empty when it
-// drew nothing), so the caller can repaint just that.
+// drew nothing), so the caller can repaint just that. Fields come at the board's scale; a peg
+// strip of another scale than the board's is scaled smoothly.
 //
 // "pole" at all `fieldCount` fields of `row` on one side of the board.
 QRect DrawEmptyFields(QImage& board, int fieldCount, int row, BoardSide side);

@@ -17,6 +17,7 @@ inline constexpr int MaxFieldCount = 8;
 inline constexpr int MinColourCount = 4;
 inline constexpr int MaxColourCount = 8;
 
+// Board parameters; the values below are the defaults a first run starts with.
 struct GameSettings {
     std::int32_t fieldCount = 6;   // pegs per row, 4..8
     std::int32_t colourCount = 6;  // colours in play, 4..8

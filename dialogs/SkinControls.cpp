@@ -9,7 +9,6 @@
 
 #include <algorithm>
 
-#include "platform/qt/Jpeg.h"
 #include "platform/qt/Resources.h"
 
 SkinControl::SkinControl(QWidget* parent, const char* objectName, const QRect& geometry)
@@ -20,12 +19,23 @@ SkinControl::SkinControl(QWidget* parent, const char* objectName, const QRect& g
 }
 
 void SkinControl::setPicture(QImage picture) {
+    m_pictureName.clear();
     m_picture = std::move(picture);
     // A picture that covers the control needs nothing painted below it.
-    setAttribute(Qt::WA_OpaquePaintEvent, !m_picture.isNull() && m_picture.width() >= width() &&
-                                              m_picture.height() >= height() &&
+    const QSizeF units = m_picture.deviceIndependentSize();
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_picture.isNull() && units.width() >= width() &&
+                                              units.height() >= height() &&
                                               !m_picture.hasAlphaChannel());
     update();
+}
+
+bool SkinControl::setEmbeddedPicture(std::string_view name) {
+    setPicture(DecodeEmbeddedPicture(name, PictureScaleFor(devicePixelRatioF())));
+    if (m_picture.isNull()) {
+        return false;
+    }
+    m_pictureName = name;
+    return true;
 }
 
 void SkinControl::setHandCursor() {
@@ -33,12 +43,29 @@ void SkinControl::setHandCursor() {
 }
 
 void SkinControl::paintEvent(QPaintEvent* event) {
+    const qreal screenRatio = devicePixelRatioF();
+    if (!m_pictureName.empty() &&
+        PictureScaleFor(screenRatio) != static_cast<int>(m_picture.devicePixelRatio())) {
+        // The window has moved to a screen of another ratio since the picture was decoded.
+        const std::string name = m_pictureName;
+        setEmbeddedPicture(name);
+    }
     if (m_picture.isNull()) {
         return;
     }
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.drawImage(area.topLeft(), m_picture, area);
+    const qreal scale = m_picture.devicePixelRatio();
+    if (scale == 1.0) {
+        painter.drawImage(area.topLeft(), m_picture, area);
+        return;
+    }
+    // The picture's pixels under `area`: one for one at the picture's own ratio, smoothly
+    // scaled down at a ratio between 1 and 2.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, screenRatio != scale);
+    painter.drawImage(
+        QRectF(area), m_picture,
+        QRectF(area.x() * scale, area.y() * scale, area.width() * scale, area.height() * scale));
 }
 
 void SkinControl::mousePressEvent(QMouseEvent* event) {
@@ -124,11 +151,7 @@ QWidget* MakePanel(QWidget* parent, const char* objectName, const QRect& geometr
 }
 
 bool LoadJpegIntoImage(std::string_view name, SkinControl& image) {
-    const auto bytes = ResourceBytes(name);
-    QImage picture = bytes ? DecodeJpeg(*bytes) : QImage();
-    const bool loaded = !picture.isNull();
-    image.setPicture(std::move(picture));
-    return loaded;
+    return image.setEmbeddedPicture(name);
 }
 
 void TitleStripDrag::attach(SkinControl& strip) {

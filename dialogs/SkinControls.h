@@ -10,11 +10,14 @@
 #include <QRect>
 #include <QWidget>
 
+#include <string>
 #include <string_view>
 
 // One control: a picture painted at (0, 0), or nothing at all (a transparent label over the
 // window's picture). It reports the mouse the way the window handlers want it: a press and a
 // release with any button, moves, and a click (left button pressed and released over it).
+// The picture may have more pixels a unit than 1 (its device pixel ratio): it is painted at its
+// size in units, pixel for pixel on a screen of its ratio and scaled smoothly on another.
 class SkinControl : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +27,10 @@ public:
     // The picture is drawn into in place by the board painter; update() shows the change.
     QImage& picture() { return m_picture; }
     void setPicture(QImage picture);
+    // The embedded picture `name` at the scale for this control's screen, decoded again by
+    // itself when it is painted on a screen that wants the other scale. An unknown name leaves
+    // the control without a picture; false then.
+    bool setEmbeddedPicture(std::string_view name);
     void setHandCursor();
 
 signals:
@@ -40,6 +47,7 @@ protected:
 
 private:
     QImage m_picture;
+    std::string m_pictureName;  // of an embedded picture; empty for one set by setPicture
     bool m_leftPressed = false;
 };
 
@@ -74,8 +82,8 @@ void SetTextColour(QLabel* label, const QColor& colour);
 // A panel: a borderless container that shows or hides the controls it holds.
 QWidget* MakePanel(QWidget* parent, const char* objectName, const QRect& geometry);
 
-// Decodes the embedded JPEG `name` into the control's picture. False, leaving the control
-// without a picture, when the resource is missing or cannot be decoded.
+// Decodes the embedded JPEG `name` into the control's picture (setEmbeddedPicture). False,
+// leaving the control without a picture, when the resource is missing or cannot be decoded.
 bool LoadJpegIntoImage(std::string_view name, SkinControl& image);
 
 // Drags a frameless window by a strip: press starts, each move shifts the window by the

@@ -144,25 +144,20 @@ QWidget* TFMenu::makeMenuPanel(const char* name, const char* pictureName, SkinCo
 }
 
 void TFMenu::OpenDropDown(DropDownMenu which) {
-    const QPoint hostPos = m_host.hostPosition();
-    if (which == GameMenu) {
-        prepareOnce();
-        move(hostPos + GameMenuOffset);
-        setFixedSize(MenuSize);
-        PMenuPomoc->hide();
-        PMenuGra->show();
-        hoverItem(PMenuGra, nullptr);
-    } else if (which == HelpMenu) {
-        prepareOnce();
-        PMenuPomoc->move(0, 0);
-        move(hostPos + HelpMenuOffset);
-        setFixedSize(MenuSize);
-        PMenuPomoc->show();
-        PMenuGra->hide();
-        hoverItem(PMenuPomoc, nullptr);
-    } else {
+    if (which != GameMenu && which != HelpMenu) {
         return;
     }
+    // One window for both menus: the panel of the one asked for shows, the other hides.
+    const bool game = which == GameMenu;
+    QWidget* panel = game ? PMenuGra : PMenuPomoc;
+    QWidget* other = game ? PMenuPomoc : PMenuGra;
+    prepareOnce();
+    panel->move(0, 0);
+    move(m_host.hostPosition() + (game ? GameMenuOffset : HelpMenuOffset));
+    setFixedSize(MenuSize);
+    other->hide();
+    panel->show();
+    hoverItem(panel, nullptr);
     show();
     activateWindow();
 }

@@ -64,7 +64,6 @@ public:
     // GameMenu at the host's position + (62, 79), HelpMenu at + (232, 79); another value does
     // nothing. Opening one menu while the other is shown re-places and switches the window.
     void OpenDropDown(DropDownMenu which);
-    // Hides the window if it is visible.
     void CloseDropDown();
 
 protected:

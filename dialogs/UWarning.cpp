@@ -80,7 +80,8 @@ bool InFileDialog(QObject* target) {
 // focus; inside the box a Tab press selects the next button. File dialogs keep Tab.
 class TabRule final : public QObject {
 public:
-    explicit TabRule(TFWarning& box) : m_box(box) {}
+    // A child of the box: it goes with it.
+    explicit TabRule(TFWarning& box) : QObject(&box), m_box(box) {}
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override {
@@ -192,8 +193,8 @@ TFWarning::TFWarning(QWidget* parent)
 }
 
 TFWarning::~TFWarning() {
+    // Before the box is taken apart: the rule reads it.
     qApp->removeEventFilter(m_tabRule);
-    delete m_tabRule;
 }
 
 void TFWarning::FormCreate() {

@@ -230,36 +230,58 @@ private:
 
     // The "<" has been taken. A CDATA section goes to the parent's CData and makes no node.
     TagResult ParseTag(TpkXMLNode& node, TpkXMLNode& parent) {
-        TagResult result;
         const char16_t first = Next();
         if (first == u'!') {
-            std::u16string_view seven;
-            if (!ReadCount(7, seven)) {
-                return result;
-            }
-            if (NamesEqual(seven, u"[CDATA[")) {
-                parent.CData = std::u16string(ReadUntilTerminator(u"]]>"));
-                result.isCData = true;
-                result.ok = true;
-                return result;
-            }
-            // Any other "<!" construct is taken for a comment running to the next "-->".
-            m_pos -= seven.size();
-            result.noChildren = true;
-            node.Kind = TpkXMLNodeKind::Comment;
-            Next();
-            Next();
-            node.Text = Trim(ReadUntilTerminator(u"-->"));
-            result.ok = true;
-            return result;
+            return ParseCDataOrComment(node, parent);
         }
+        TagResult result;
         if (first == u'?') {
             result.noChildren = true;
             node.Kind = TpkXMLNodeKind::Instruction;
         } else {
             Back();
         }
+        const NameEnd end = ParseName(node, result);
+        if (end == NameEnd::Refused ||
+            (end == NameEnd::AttributesFollow && !ParseAttributes(node, result))) {
+            return result;
+        }
+        // Text after an empty-element tag or an instruction belongs to that node as well.
+        SkipBlanks();
+        node.Text = UnescapeText(Trimmed(ReadUntil(EndsText)).view());
+        result.ok = true;
+        return result;
+    }
 
+    // "<!" has been taken: a CDATA section, or any other construct, taken for a comment running
+    // to the next "-->".
+    TagResult ParseCDataOrComment(TpkXMLNode& node, TpkXMLNode& parent) {
+        TagResult result;
+        std::u16string_view seven;
+        if (!ReadCount(7, seven)) {
+            return result;
+        }
+        if (NamesEqual(seven, u"[CDATA[")) {
+            parent.CData = std::u16string(ReadUntilTerminator(u"]]>"));
+            result.isCData = true;
+            result.ok = true;
+            return result;
+        }
+        m_pos -= seven.size();
+        result.noChildren = true;
+        node.Kind = TpkXMLNodeKind::Comment;
+        Next();
+        Next();
+        node.Text = Trim(ReadUntilTerminator(u"-->"));
+        result.ok = true;
+        return result;
+    }
+
+    enum class NameEnd { Refused, TagEnded, AttributesFollow };
+
+    // The element's name, and the tag's end when it follows at once: ">" or "/>" (no children).
+    // Refused: no name, or a "/" not followed by ">".
+    NameEnd ParseName(TpkXMLNode& node, TagResult& result) {
         const std::u16string_view name = ReadUntil(EndsElementName);
         SkipBlanks();
         char16_t delimiter = Next();
@@ -267,55 +289,48 @@ private:
             result.noChildren = true;
             delimiter = Next();
             if (delimiter != u'>') {
-                return result;
+                return NameEnd::Refused;
             }
         }
         if (delimiter != u'>') {
             Back();
         }
         if (name.empty()) {
-            return result;
+            return NameEnd::Refused;
         }
         node.Name = std::u16string(name);
+        return delimiter == u'>' ? NameEnd::TagEnded : NameEnd::AttributesFollow;
+    }
 
-        if (delimiter != u'>') {
-            while (!m_end) {
-                SkipBlanks();
-                const char16_t c = Next();
-                if (c == u'/') {
-                    if (Next() != u'>') {
-                        return result;
-                    }
-                    result.noChildren = true;
-                    break;
-                }
-                if (c == u'>') {
-                    break;
-                }
-                Back();
-                const std::u16string_view attrName = ReadUntil(EndsAttributeName);
-                if (node.Kind == TpkXMLNodeKind::Instruction && attrName == u"?") {
-                    if (Next() != u'>') {
-                        return result;
-                    }
-                    break;
-                }
-                if (!Expect(u'=') || !Expect(u'"')) {
-                    return result;
-                }
-                const std::u16string_view value = ReadUntil(EndsAttributeValue);
-                if (!Expect(u'"')) {
-                    return result;
-                }
-                node.Attrs.Add(Trim(attrName), UnescapeText(value));
+    // Attributes up to the tag's end: ">", "/>" (no children), "?>" after an instruction, or
+    // the end of the text. False for an attribute without `="value"` or a "/" or "?" not
+    // followed by ">".
+    bool ParseAttributes(TpkXMLNode& node, TagResult& result) {
+        while (!m_end) {
+            SkipBlanks();
+            const char16_t c = Next();
+            if (c == u'/') {
+                result.noChildren = true;
+                return Next() == u'>';
             }
+            if (c == u'>') {
+                return true;
+            }
+            Back();
+            const std::u16string_view attrName = ReadUntil(EndsAttributeName);
+            if (node.Kind == TpkXMLNodeKind::Instruction && attrName == u"?") {
+                return Next() == u'>';
+            }
+            if (!Expect(u'=') || !Expect(u'"')) {
+                return false;
+            }
+            const std::u16string_view value = ReadUntil(EndsAttributeValue);
+            if (!Expect(u'"')) {
+                return false;
+            }
+            node.Attrs.Add(Trim(attrName), UnescapeText(value));
         }
-
-        // Text after an empty-element tag or an instruction belongs to that node as well.
-        SkipBlanks();
-        node.Text = UnescapeText(Trimmed(ReadUntil(EndsText)).view());
-        result.ok = true;
-        return result;
+        return true;
     }
 
     std::u16string_view m_text;
@@ -649,9 +664,9 @@ std::u16string ReplaceAllNoCase(std::u16string_view text, std::u16string_view pa
     return out;
 }
 
-// The four entities are applied in one pass. That gives what four ReplaceAllNoCase passes in the
-// documented order give: no entity overlaps another, and no replacement character takes part in
-// an entity of a later pass.
+// The four entities are applied in one pass. That gives what four ReplaceAllNoCase passes (&
+// first, then <, > and ") would give: no entity overlaps another, and no replacement character
+// takes part in an entity of a later pass.
 std::u16string EscapeText(std::u16string_view text) {
     std::u16string out;
     out.reserve(text.size());

@@ -16,9 +16,6 @@
 #include <utility>
 #include <vector>
 
-// Raw bytes of a file or stream, as handed to the reader.
-using TpkXMLBuf = std::string;
-
 // Ends every node the writer writes.
 inline constexpr std::u16string_view LineBreak = u"\r\n";
 

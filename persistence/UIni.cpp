@@ -64,9 +64,7 @@ void EnsureSettingsFolders(const UserFolders& folders) {
 }
 
 void SetDefaultSettings(GameSettings& settings) {
-    settings.colourCount = 6;
-    settings.fieldCount = 6;
-    settings.repeatsAllowed = false;
+    settings = GameSettings{};
 }
 
 bool SaveSettings(const GameSettings& settings) {

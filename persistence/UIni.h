@@ -32,7 +32,7 @@ void StoreSettings(const GameSettings& settings, const UserFolders& folders);
 // Creates <app-data>/Tervik and <app-data>/Tervik/Zgadulator where missing (and the
 // application-data folder itself, which a fresh account may lack); failures are not examined.
 void EnsureSettingsFolders(const UserFolders& folders);
-// 6 fields, 6 colours, no repeats.
+// The settings a GameSettings starts with.
 void SetDefaultSettings(GameSettings& settings);
 // Writes the four lines to SettingsFilePath atomically: on failure the old file stays whole.
 // False when the file could not be written.

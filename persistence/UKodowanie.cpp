@@ -233,14 +233,36 @@ void MaskTransform::encryptBlock(std::uint8_t* block) const {
     StoreLittle(block + 4, LoadLittle(block + 4) ^ m_maskRight);
 }
 
-std::string EcbEncrypt(std::string_view plain, const BlockTransform& transform) {
-    const std::size_t b = transform.blockSize();
-    const std::size_t rest = plain.size() % b;
-    std::string out;
-    out.reserve(plain.size() - rest + b);
-    out.append(plain);
+namespace {
+
+// The framing both modes share: the text is filled up to whole blocks of `b` bytes with zero
+// bytes, and the last byte says how many bytes of the last block are text (0..b-1; a block of
+// its own when the text fills its blocks exactly).
+void AppendPadding(std::string& out, std::size_t textSize, std::size_t b) {
+    const std::size_t rest = textSize % b;
     out.append(b - rest, '\0');
     out.back() = static_cast<char>(rest);
+}
+
+// The text of decrypted blocks. A count above b - 1 never comes from the encryption: a damaged
+// or foreign value gives nothing.
+std::optional<std::string> WithoutPadding(std::string blocks, std::size_t b) {
+    const std::size_t count = static_cast<std::uint8_t>(blocks.back());
+    if (count > b - 1) {
+        return std::nullopt;
+    }
+    blocks.resize(blocks.size() - b + count);
+    return blocks;
+}
+
+}  // namespace
+
+std::string EcbEncrypt(std::string_view plain, const BlockTransform& transform) {
+    const std::size_t b = transform.blockSize();
+    std::string out;
+    out.reserve(plain.size() + b);
+    out.append(plain);
+    AppendPadding(out, plain.size(), b);
     auto* bytes = reinterpret_cast<std::uint8_t*>(out.data());
     for (std::size_t offset = 0; offset < out.size(); offset += b) {
         transform.encryptBlock(bytes + offset);
@@ -259,13 +281,7 @@ std::optional<std::string> EcbDecrypt(std::string_view cipher, const BlockTransf
     for (std::size_t offset = 0; offset < out.size(); offset += b) {
         transform.decryptBlock(bytes + offset);
     }
-    // A count above B - 1 never comes from the encryption: a damaged or foreign value.
-    const std::size_t count = bytes[out.size() - 1];
-    if (count > b - 1) {
-        return std::nullopt;
-    }
-    out.resize(out.size() - b + count);
-    return out;
+    return WithoutPadding(std::move(out), b);
 }
 
 std::string CbcEncrypt(std::string_view plain, const BlockTransform& transform,
@@ -274,9 +290,7 @@ std::string CbcEncrypt(std::string_view plain, const BlockTransform& transform,
     std::string out(b, '\0');
     std::copy_n(seedBlock.begin(), std::min(b, seedBlock.size()), out.begin());
     out += plain;
-    const std::size_t rest = plain.size() % b;
-    out.append(b - rest, '\0');
-    out.back() = static_cast<char>(rest);
+    AppendPadding(out, plain.size(), b);
     auto* bytes = reinterpret_cast<std::uint8_t*>(out.data());
     transform.encryptBlock(bytes);
     for (std::size_t offset = b; offset < out.size(); offset += b) {
@@ -303,12 +317,7 @@ std::optional<std::string> CbcDecrypt(std::string_view cipher, const BlockTransf
             bytes[offset + i] ^= in[offset + i];  // the previous input block
         }
     }
-    const std::size_t count = bytes[out.size() - 1];
-    if (count > b - 1) {
-        return std::nullopt;
-    }
-    out.resize(out.size() - b + count);
-    return out;
+    return WithoutPadding(std::move(out), b);
 }
 
 namespace {

@@ -58,18 +58,24 @@ bool IsContinuable(const GameSettings& settings, const PegRow& hiddenRow,
     return true;
 }
 
-void BuildDocument(TpkXML& document, const GameState& state, std::string_view lastText) {
+// `encrypt` rather than the flag, so the autosave can be encrypted whatever the player's saves
+// are.
+void BuildDocument(TpkXML& document, const GameState& state, std::string_view lastText,
+                   bool encrypt) {
+    const auto encode = [encrypt](std::string_view text) {
+        return encrypt ? EncryptString(text) : std::string(text);
+    };
     const std::size_t rowCount = state.plansza.size();
-    PutBoardValue(document, "Pz", EncodeValue(std::to_string(state.settings.fieldCount)));
-    PutBoardValue(document, "IlK", EncodeValue(std::to_string(state.settings.colourCount)));
-    PutBoardValue(document, "Pow", EncodeValue(state.settings.repeatsAllowed ? "1" : "0"));
-    PutBoardValue(document, "Il", EncodeValue(std::to_string(rowCount)));
-    PutBoardValue(document, "Wz", EncodeValue(RowToText(state.hiddenRow)));
+    PutBoardValue(document, "Pz", encode(std::to_string(state.settings.fieldCount)));
+    PutBoardValue(document, "IlK", encode(std::to_string(state.settings.colourCount)));
+    PutBoardValue(document, "Pow", encode(state.settings.repeatsAllowed ? "1" : "0"));
+    PutBoardValue(document, "Il", encode(std::to_string(rowCount)));
+    PutBoardValue(document, "Wz", encode(RowToText(state.hiddenRow)));
     for (std::size_t i = 0; i < rowCount; ++i) {
-        PutBoardValue(document, AttemptRowName(i), EncodeValue(RowToText(state.plansza[i])));
+        PutBoardValue(document, AttemptRowName(i), encode(RowToText(state.plansza[i])));
     }
-    PutBoardValue(document, "Last", EncodeValue(lastText));
-    PutBoardValue(document, "Code", EncodeValue(encryptValues ? "True" : "NoCode"));
+    PutBoardValue(document, "Last", encode(lastText));
+    PutBoardValue(document, "Code", encode(encrypt ? "True" : "NoCode"));
     document.Unicode = false;
 }
 
@@ -247,7 +253,7 @@ bool WriteGame(const std::string& fileName, const GameState& state, std::string_
         return false;
     }
     TpkXML document;
-    BuildDocument(document, state, lastText);
+    BuildDocument(document, state, lastText, encryptValues);
     return document.SaveToFile(fileName);
 }
 
@@ -255,8 +261,21 @@ bool WriteGame(const std::string& fileName, const GameState& state, std::string_
 
 std::string SaveGameToBytes(const GameState& state, std::string_view lastText) {
     TpkXML document;
-    BuildDocument(document, state, lastText);
+    BuildDocument(document, state, lastText, encryptValues);
     return document.AsBytes();
+}
+
+std::string EncryptedGameBytes(const GameState& state, std::string_view lastText) {
+    try {
+        if (!IsContinuable(state.settings, state.hiddenRow, state.plansza)) {
+            return {};
+        }
+        TpkXML document;
+        BuildDocument(document, state, lastText, true);
+        return document.AsBytes();
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 // Each public entry point below catches every failure once; what it calls may throw.

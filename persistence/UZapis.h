@@ -33,6 +33,11 @@ bool SaveGame(const std::string& fileName, const GameState& state, std::string_v
 // The bytes SaveGame would write, for any game (the checks of SaveGame are not made here).
 std::string SaveGameToBytes(const GameState& state, std::string_view lastText);
 
+// The bytes of an encrypted board file of the game (every value encrypted, "Code" the encrypted
+// "True"), whatever GetEncryptValues says, which stays as it was. Empty when SaveGame would
+// refuse the game (it could not be continued from the file) or anything fails.
+std::string EncryptedGameBytes(const GameState& state, std::string_view lastText);
+
 // Reads a board file. The game changes only when the whole file was read (its markup accepted,
 // end tags that are missing at the very end aside) and is valid: "Pz" and "IlK" in 4..8 (and
 // without repeats at least as many colours as fields), "Il" in 1..MaxAttemptRows, hidden-row

@@ -184,3 +184,10 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     }
     return true;
 }
+
+bool RenameFile(const std::string& from, const std::string& to) {
+    const std::wstring wideFrom = WidePath(from);
+    const std::wstring wideTo = WidePath(to);
+    return !wideFrom.empty() && !wideTo.empty() &&
+           MoveFileExW(wideFrom.c_str(), wideTo.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}

@@ -5,8 +5,12 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cstdlib>
+#include <mutex>
 
 #include <bit>
 #include <climits>
@@ -17,6 +21,26 @@
 #include <utility>
 
 namespace {
+
+// libasound's error handler type (alsa/error.h), declared here: the game does not link
+// libasound, OpenAL Soft loads it when it looks for an ALSA output.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err,
+                                  const char* format, ...);
+
+void SayNothing(const char*, int, const char*, int, const char*, ...) {}
+
+// Loads libasound now and never unloads it, so the library OpenAL Soft loads is this one, with a
+// handler in place that says nothing. Without libasound there is nothing to silence.
+void SilenceAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (alsa == nullptr) {
+        return;
+    }
+    using SetHandler = int (*)(AlsaErrorHandler);
+    if (auto* set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        set(&SayNothing);
+    }
+}
 
 // The samples as two channels (a mono sound on both sides, as the speakers of a desktop play
 // it), 16-bit ones in the machine's byte order as OpenAL wants them (WAVE's are little-endian).
@@ -73,6 +97,11 @@ private:
 
 }  // namespace
 
+void QuietAudioLibraries() {
+    // Overwrite 0: a log asked for by the user (or a test) still prints.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+}
+
 OpenAlDevice::~OpenAlDevice() {
     close();
 }
@@ -89,6 +118,9 @@ bool OpenAlDevice::open() {
         quiet.emplace();
     }
     m_openedBefore = true;
+    // Only when a sound is first played: a game that plays none never loads libasound.
+    static std::once_flag alsaSilenced;
+    std::call_once(alsaSilenced, SilenceAlsa);
     m_device = alcOpenDevice(nullptr);
     if (!m_device) {
         return false;

@@ -11,6 +11,12 @@
 
 #include "platform/AudioThread.h"
 
+// Turns OpenAL Soft's log off unless ALSOFT_LOGLEVEL asks for it: a game with no sound device
+// to open then prints nothing at its first sound (libasound's messages are silenced by
+// OpenAlDevice::open itself). Standard error stays open for the program's own messages. Call
+// once, before any other thread runs: it sets an environment variable.
+void QuietAudioLibraries();
+
 // One playing sound at a time, on one OpenAL source; each sound is uploaded once, the first time
 // it plays, and kept until the device closes. Only the first open lets the audio libraries print
 // on the standard error; later ones (a retry, a lost output) are silent.
@@ -21,6 +27,8 @@ public:
     OpenAlDevice(const OpenAlDevice&) = delete;
     OpenAlDevice& operator=(const OpenAlDevice&) = delete;
 
+    // Opens the default output; libasound, when OpenAL Soft uses it, reports nothing on
+    // standard error.
     bool open() override;
     bool play(const PcmSound& sound) override;
     void close() override;

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Glowolamacz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Clocks.
+// The time of day, in UTC for the random draws and local for the board file's "Last", and a
+// counter for intervals.
 
 #include <cstdint>
 #include <string>

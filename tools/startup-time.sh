@@ -5,6 +5,8 @@
 # and the peak resident memory by then, under a virtual X server (no window manager).
 # Usage: tools/startup-time.sh [runs] [probe]   (defaults: 11 runs, the release build's
 # glow_startup_probe: the game with a probe that reports its first paint)
+# QT_SCALE_FACTOR=2 tools/startup-time.sh measures the start on a screen at 200 % (the 2x
+# pictures); the virtual screen is made large enough for the window at that ratio.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,7 +18,10 @@ if [ ! -x "$game" ]; then
 fi
 
 display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+scale=${QT_SCALE_FACTOR:-1}
+screen=$(awk -v s="$scale" 'BEGIN { w = 1024; h = 768; if (743 * s > 1000) { w = int(743 * s) + 114;
+    h = int(588 * s) + 24 }; printf "%dx%d", w, h }')
+Xvfb "$display" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 for _ in $(seq 50); do
@@ -38,7 +43,7 @@ for _ in $(seq "$runs"); do
 done
 
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-echo "runs: $runs"
+echo "runs: $runs at $scale device pixels a unit"
 echo "first paint (ms): $(printf '%s ' "${times[@]}")"
 echo "median first paint: $(median "${times[@]}") ms"
 echo "median peak memory (VmHWM): $(awk -v k="$(median "${peaks[@]}")" 'BEGIN { printf "%.1f", k / 1024 }') MiB"

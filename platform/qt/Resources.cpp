@@ -4,6 +4,10 @@
 
 #include <QResource>
 
+#include <string>
+
+#include "platform/qt/Jpeg.h"
+
 namespace {
 
 QString LowerName(std::string_view name) {
@@ -22,4 +26,22 @@ std::optional<QByteArray> ResourceBytes(std::string_view name) {
         return std::nullopt;
     }
     return resource.uncompressedData();
+}
+
+int PictureScaleFor(qreal devicePixelRatio) {
+    return devicePixelRatio > 1.0 ? 2 : 1;
+}
+
+QImage DecodeEmbeddedPicture(std::string_view name, int scale) {
+    if (scale == 2) {
+        if (const auto bytes = ResourceBytes(std::string(name) + "@2x")) {
+            QImage picture = DecodeJpeg(*bytes);
+            if (!picture.isNull()) {
+                picture.setDevicePixelRatio(2);
+                return picture;
+            }
+        }
+    }
+    const auto bytes = ResourceBytes(name);
+    return bytes ? DecodeJpeg(*bytes) : QImage();
 }

@@ -51,6 +51,7 @@
 #include "platform/Files.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/Sound.h"
+#include "tests/support/Autosaved.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/RecordingSound.h"
@@ -987,7 +988,7 @@ TEST_F(UGlownyNumbersOnPegs, TheChoiceOutlivesARestartAndADamagedFileMeansOff) {
 // ---- with the menus, the settings file and the file dialogs ----
 
 const QString SaveWithoutGame = QString::fromUtf8(SaveWithoutGameText);
-const QString Abandon = QString::fromUtf8(AbandonForFileText);
+const QString Abandon = QString::fromUtf8(AbandonGameText);
 const QString LoadFailed = QString::fromUtf8(LoadFailedText);
 const QString SaveFailed = QString::fromUtf8(SaveFailedText);
 
@@ -1670,6 +1671,212 @@ TEST_F(UGlownyMenus, SavingOverAFileAsksFirst) {
         EXPECT_EQ(bytes->rfind("<Plansza>", 0) == 0, c.replaced);
     }
     EXPECT_TRUE(messages.empty());
+}
+
+// ---- the unfinished game ----
+
+// The window with the end screens too; the autosave lives in the test's own home.
+class UGlownyAutosave : public UGlownyMenus {
+protected:
+    TFGratulacje gratulacje;
+    TFKondolencje kondolencje;
+    std::string autosave() const { return home / ".local/state/Tervik/Zgadulator/Przerwana.txv"; }
+
+    using Rows = std::vector<std::vector<int>>;
+    // The colours of every row of the running game, as a board file keeps them.
+    Rows liveRows() { return Colours(window.state().plansza); }
+    // Waits for the writer, which works off the user-interface thread, until the autosave holds
+    // these rows, or is gone when there are none.
+    bool autosaveHolds(const std::optional<Rows>& rows) {
+        return QTest::qWaitFor(
+            [&] {
+                const std::optional<GameState> game = BoardFileGame(autosave());
+                return rows ? game && Colours(game->plansza) == *rows : !FileExists(autosave());
+            },
+            5000);
+    }
+    void checkRow() { click("LSprawdzBut", {20, 10}); }
+};
+
+TEST_F(UGlownyAutosave, WrittenForTheRowsAndOnCloseButNeverWithoutAGame) {
+    start();
+    playRow({1});
+    checkRow();
+    press(Qt::Key_Delete);
+    EXPECT_FALSE(FileExists(autosave())) << "no game runs";
+
+    press(Qt::Key_F2);
+    EXPECT_TRUE(autosaveHolds(liveRows())) << "a new game writes its own";
+    playRow({1, 2, 3, 4, 5, 6});
+    checkRow();
+    ASSERT_EQ(window.state().rowCount(), 2);
+    EXPECT_TRUE(autosaveHolds(liveRows())) << "the checked row";
+    playRow({6, 5});
+    EXPECT_TRUE(autosaveHolds(liveRows())) << "the row being filled, within the interval";
+    press(Qt::Key_Backspace);
+    EXPECT_TRUE(autosaveHolds(liveRows())) << "a field emptied";
+
+    // The close request writes what an interval may still be waiting for, and waits for it.
+    playRow({4});
+    window.windowHandle()->close();
+    EXPECT_EQ(terminated, 1);
+    const std::optional<GameState> kept = BoardFileGame(autosave());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(Colours(kept->plansza), liveRows());
+    EXPECT_EQ(Colours({kept->hiddenRow}), Colours({window.state().hiddenRow}));
+}
+
+// Every way a game ends or is given up, answered as a player would. A game that replaces it
+// writes its own autosave; Nie to the close question keeps the game and its autosave.
+TEST_F(UGlownyAutosave, GoesWhenTheGameEndsOrIsGivenUp) {
+    start();
+    GameState other;
+    other.settings = {4, 4, true};
+    other.hiddenRow = MakeRow({4, 4, 1, 2});
+    other.plansza = {MakeRow({1, 2, 3, 4}), MakeRow({3})};
+    ASSERT_TRUE(SaveGame(documents() + "/inna.txv", other));
+
+    // GoneAtTheEndScreen: gone already while the win or loss screen shows.
+    enum After { GoneAtTheEndScreen, Gone, Replaced, Kept };
+    struct Case {
+        const char* name;
+        std::function<void()> action;
+        After after;
+    };
+    bool goneBeforeTheScreenClosed = false;
+    const auto closeScreen = [&](QWidget* screen) {
+        goneBeforeTheScreenClosed = autosaveHolds(std::nullopt);
+        QTest::mouseClick(screen->findChild<QWidget*>("LClose"), Qt::LeftButton, {}, {8, 8});
+    };
+    const Case cases[] = {
+        {"won",
+         [&] {
+             ModalWatcher watcher(3000);
+             watcher.on("FGratulacje", closeScreen);
+             std::vector<int> hidden;
+             for (int f = 1; f <= 6; ++f) {
+                 hidden.push_back(window.state().hiddenRow[f].colour);
+             }
+             playRow(hidden);
+             checkRow();
+             expectDone(watcher);
+         },
+         GoneAtTheEndScreen},
+        {"lost",
+         [&] {
+             ModalWatcher watcher(3000);
+             watcher.on("FKondolencje", closeScreen);
+             while (window.state().inProgress) {
+                 playRow({1, 1, 1, 1, 1, 1});  // never right: the hidden row has no repeats
+                 checkRow();
+             }
+             expectDone(watcher);
+         },
+         GoneAtTheEndScreen},
+        {"F2", [&] { press(Qt::Key_F2); }, Replaced},
+        {"accepted settings",
+         [&] {
+             ModalWatcher watcher;
+             watcher.on("FUstawienia", [](QWidget* dialog) {
+                 dialog->findChild<QComboBox*>("CIloscPol")->setCurrentIndex(1);  // 5 fields
+                 QTest::mouseClick(dialog->findChild<QWidget*>("LWprowadz"), Qt::LeftButton, {},
+                                   {5, 5});
+             });
+             watcher.on("FWarning", answer(Qt::Key_T));
+             click("LMenuUstawienia");
+             expectDone(watcher);
+         },
+         Replaced},
+        {"a continued board file",
+         [&] {
+             ModalWatcher watcher;
+             watcher.on("DlOpen", typeFileName("inna.txv")).on("FWarning", answer(Qt::Key_T));
+             menuItem(GameMenu, "LKontynuacja");
+             expectDone(watcher);
+         },
+         Replaced},
+        {"Nie to the close question",
+         [&] {
+             ModalWatcher watcher;
+             watcher.on("FWarning", answer(Qt::Key_N));
+             click("LClose");
+             expectDone(watcher);
+         },
+         Kept},
+        {"Tak to the close question",
+         [&] {
+             ModalWatcher watcher;
+             watcher.on("FWarning", answer(Qt::Key_T));
+             click("LClose");
+             expectDone(watcher);
+         },
+         Gone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A running game of the default board with one checked row, already in the autosave.
+        window.state().settings = {6, 6, false};
+        press(Qt::Key_F2);
+        playRow({1, 1, 2, 2, 3, 3});
+        checkRow();
+        const Rows before = liveRows();
+        ASSERT_TRUE(autosaveHolds(before));
+        goneBeforeTheScreenClosed = false;
+
+        c.action();
+        switch (c.after) {
+            case GoneAtTheEndScreen:
+                EXPECT_TRUE(goneBeforeTheScreenClosed);
+                break;
+            case Gone:
+                EXPECT_TRUE(autosaveHolds(std::nullopt));
+                break;
+            case Replaced:
+                ASSERT_TRUE(window.state().inProgress);
+                EXPECT_NE(liveRows(), before);
+                EXPECT_TRUE(autosaveHolds(liveRows()));
+                break;
+            case Kept:
+                ASSERT_TRUE(window.state().inProgress);
+                EXPECT_TRUE(autosaveHolds(before));
+                break;
+        }
+    }
+}
+
+TEST_F(UGlownyAutosave, TheNextStartRestoresTheBoardPixelForPixel) {
+    start();
+    playSomeRows();  // row 1 checked, 6 5 in row 2, the cursor back on field 1
+    const QImage playedBoard = board().copy();
+    const GameState played = window.state();
+    window.windowHandle()->close();
+    sound.played.clear();
+
+    TFGlowny restarted{{sound, folders, [] { return 0u; }, [](int) {}, [] {}}};
+    restarted.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&restarted));
+    restarted.restoreUnfinishedGame();
+    // Row 2 is the row being filled: its pegs and its cursor, its scoring side bare as in play.
+    EXPECT_TRUE(restarted.findChild<SkinControl*>("ImKolory")->picture() == playedBoard);
+    ExpectContinuedFrom(restarted.state(), played);
+    for (const char* panel : {"PKolory", "PKulki", "PButtony"}) {
+        EXPECT_FALSE(restarted.findChild<QWidget*>(panel)->isHidden()) << panel;
+    }
+    EXPECT_TRUE(sound.played.empty()) << "restored silently";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(UGlownyAutosave, ADamagedAutosaveIsSetAsideWithoutANotice) {
+    const std::string damaged = "<Plansza>\r\n\t<Pz>6</Pz>\r\n";
+    std::filesystem::create_directories(std::filesystem::path(autosave()).parent_path());
+    WriteTestFile(autosave(), damaged);
+    start();
+    window.restoreUnfinishedGame();
+    EXPECT_FALSE(window.state().inProgress);
+    EXPECT_TRUE(panelsHidden());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(FileExists(autosave()));
+    EXPECT_EQ(ReadTestFile(autosave() + ".uszkodzony"), damaged);
 }
 
 }  // namespace

@@ -212,4 +212,45 @@ TEST_F(UGrafika, PiecesOffTheBoardAreClipped) {
     EXPECT_EQ(board.size(), QSize(640, 448));
 }
 
+// On a screen of two device pixels a unit everything is made from the @2x pictures at twice the
+// pixels, while places stay in units: each piece lands at twice its place, pixel for pixel.
+TEST_F(UGrafika, At2xEachPieceComesFromThe2xPicturesAtTwiceItsPlace) {
+    QImage board = grafika::LoadBoardImage(6, 2);
+    ASSERT_EQ(board.size(), QSize(1280, 896));
+    EXPECT_EQ(board.devicePixelRatio(), 2.0);
+    EXPECT_TRUE(board == DecodeEmbeddedPicture("kolory6", 2));
+    const QImage strip = grafika::LoadPegStrip(true, 2);
+    EXPECT_TRUE(strip == DecodeEmbeddedPicture("kulki28l", 2));
+    EXPECT_TRUE(grafika::LoadPaletteImage(5, false, 2) == DecodeEmbeddedPicture("kulki5", 2));
+    auto cell2x = [&](int k) { return strip.copy(56 * (k - 1), 0, 56, 56); };
+
+    struct Case {
+        const char* what;
+        QRect changed;  // as the operation returns it, in units
+        QRect place;    // where the piece belongs, in units
+        QImage picture;
+    };
+    const Case cases[] = {
+        {"field", grafika::DrawField(board, 6, 3, 5), grafika::AttemptFieldRect(6, 3, 5),
+         DecodeEmbeddedPicture("pole", 2)},
+        {"cursor in row 12", grafika::DrawCursorField(board, 6, 2, 12),
+         grafika::AttemptFieldRect(6, 2, 12), DecodeEmbeddedPicture("polered", 2)},
+        {"peg", grafika::DrawPeg(board, strip, 6, 7, 4, 1), grafika::PegRect(6, 4, 1), cell2x(7)},
+        {"pale marker", grafika::DrawMarker(board, strip, ColourOnlyMarkerCell, 3, 2),
+         grafika::MarkerRect(3, 2), cell2x(ColourOnlyMarkerCell)},
+        {"hidden-row peg", grafika::DrawHiddenRowPeg(board, strip, 8, 6, 12),
+         grafika::HiddenRowPegRect(6, 12), cell2x(8)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.changed, c.place);
+        const QRect pixels(c.place.topLeft() * 2, c.place.size() * 2);
+        EXPECT_TRUE(board.copy(pixels) == c.picture);
+    }
+    // Nothing is painted just outside the peg's place.
+    EXPECT_EQ(board.pixel(grafika::PegRect(6, 4, 1).topLeft() * 2 - QPoint(1, 1)),
+              DecodeEmbeddedPicture("kolory6", 2)
+                  .pixel(grafika::PegRect(6, 4, 1).topLeft() * 2 - QPoint(1, 1)));
+}
+
 }  // namespace

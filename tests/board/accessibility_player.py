@@ -15,6 +15,7 @@ import pyatspi
 from gi.repository import GLib
 
 LIMIT = 30  # seconds to wait for any one thing
+DOUBLE_CLICK = 0.6  # seconds; longer than the desktop's double-click time (0.4 s unless set)
 
 
 def fail(message):
@@ -148,6 +149,7 @@ def main():
     everything = list(itertools.product(range(1, colours + 1), repeat=fields))
     candidates = [c for c in everything if len(set(c)) == fields] or everything
     history = []
+    last_check = 0.0
     for row in range(12):
         guess = candidates[0]
         for field, colour in enumerate(guess):
@@ -159,7 +161,11 @@ def main():
             # What a screen reader speaks: the placed colour and the cursor's next cell.
             wait_to_hear("object:property-change:accessible-name", buttons[guess[0]].name)
             wait_to_hear("object:state-changed:focused", "puste")
+        # SPRAWDŹ takes a press as it takes a click: one within the double-click time of the
+        # check before is the second half of a double-click and is ignored.
+        time.sleep(max(0.0, last_check + DOUBLE_CLICK - time.monotonic()))
         press(check)
+        last_check = time.monotonic()
         said = wait_for("markers of row %d" % (row + 1),
                         lambda: cells.getAccessibleAt(row, fields).name)
         if row == 0:

@@ -11,10 +11,15 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The language the game is run in (LANG; LC_ALL and LC_MESSAGES are taken away), and the X
+# display it is given (none unless set).
+lang=C.UTF-8
+display=
 run() {  # <expected status> <arguments...>: runs the game, keeps its streams in out and err
     local expected=$1 status=0
     shift
-    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$game" "$@" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES ${display:+DISPLAY=$display} \
+        LANG=$lang QT_QPA_PLATFORM=xcb "$game" "$@" \
         >"$work/out" 2>"$work/err" </dev/null || status=$?
     [ "$status" = "$expected" ] ||
         fail "glowolamacz $* ended with $status, not $expected: $(cat "$work/err")"
@@ -51,6 +56,33 @@ grep -q "Unknown option 'no-such-option'" "$work/err" || fail "no error for a wr
 grep -q '^Usage: glowolamacz' "$work/err" || fail "no help on stderr for a wrong option"
 [ ! -s "$work/out" ] || fail "a wrong option wrote to stdout"
 
+# Under a Polish locale the command line speaks Polish, Qt's own words included.
+lang=pl_PL.UTF-8
+run 0 --help
+grep -q '^Użycie: glowolamacz \[opcje\] \[plik\]' "$work/out" || fail "Polish --help printed: $(cat "$work/out")"
+grep -q '^Opcje:' "$work/out" || fail "Qt's heading is not Polish: $(cat "$work/out")"
+run 2 --zle
+grep -q 'Nieznana opcja' "$work/err" || fail "Qt's error is not Polish: $(cat "$work/err")"
+run 0 --version
+[ "$(cat "$work/out")" = "Glowolamacz 2.0" ] || fail "Polish --version printed: $(cat "$work/out")"
+lang=C.UTF-8
+
+# Without a display the game says so in one line and ends with status 1: no Qt plugin text, no
+# abort and no core dump. Also when DISPLAY names a server that does not answer.
+for display in "" ":65123"; do
+    run 1
+    [ "$(wc -l <"$work/err")" = 1 ] || fail "not one line without a display ($display): $(cat "$work/err")"
+    grep -q '^glowolamacz: cannot open a window .* (DISPLAY)\.$' "$work/err" ||
+        fail "without a display ($display): $(cat "$work/err")"
+    [ ! -s "$work/out" ] || fail "without a display, stdout: $(cat "$work/out")"
+done
+display=
+lang=pl_PL.UTF-8
+run 1
+grep -q '^glowolamacz: nie można otworzyć okna — brak działającego ekranu graficznego (DISPLAY)\.$' \
+    "$work/err" || fail "the Polish line without a display: $(cat "$work/err")"
+lang=C.UTF-8
+
 # Qt's own options still reach Qt: with -platform offscreen the game runs without a display
 # (until it is stopped) instead of refusing the option. Its settings go to a scratch home.
 status=0
@@ -59,4 +91,5 @@ HOME=$work XDG_CONFIG_HOME=$work/.config XDG_STATE_HOME=$work/.local/state timeo
     >"$work/out" 2>"$work/err" </dev/null || status=$?
 [ "$status" = 124 ] || fail "-platform offscreen ended with $status: $(cat "$work/err")"
 
-echo "command line: help, version and wrong options without a display; unwritable output fails; Qt's options pass"
+echo "command line: help, version and wrong options without a display, in English and Polish;" \
+    "unwritable output fails; no display said in one line; Qt's options pass"

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game started with a board file on its command line, in a real X server, as the menu entry
 # of the desktop starts it for a file: the saved game is on the board at once. Started with a
-# file that cannot be continued, it says so and shows the bare skin.
+# file that cannot be continued, it says so and shows the bare skin, or the unfinished game when
+# there is one.
 # Usage: real_window_board_file_test.sh <glowolamacz> <resources/images folder>   (under xvfb-run)
 set -euo pipefail
 
@@ -29,20 +30,33 @@ expect_peg() {
 no_message_box() { ! shown_message_box >/dev/null; }
 
 start_game "$work/moja gra.txv"
-[ "$WIDTH" = 743 ] && [ "$HEIGHT" = 588 ] || fail "main window is ${WIDTH}x${HEIGHT}"
+[ "$WIDTH" = $((S * 743)) ] && [ "$HEIGHT" = $((S * 588)) ] ||
+    fail "main window is ${WIDTH}x${HEIGHT} at $S pixels a unit"
 for f in 1 2 3 4 5 6; do expect_peg "$f" 1 "$f"; done
 expect_peg 1 2 6
 expect_peg 2 2 5
 no_message_box || fail "a message box came up for a good board file"
 kill "$pid"
-wait "$pid" 2>/dev/null || true
-pid=
+expect_exit SIGTERM
 
+# The game above was ended unfinished: after the notice for a bad file it is back.
 printf '<Plansza>\r\n\t<Pz>6</Pz>\r\n</Plansza>\r\n' >"$work/zla.txv"
 start_game "$work/zla.txv"
 box=$(message_box)
 [ -n "$box" ] || { shoot; fail "no notice for a board file that cannot be continued"; }
 # The key goes to the box even if it comes up before the box has taken the keyboard.
+xdotool windowfocus --sync "$box"
+xdotool key z
+wait_until no_message_box || fail "the notice did not close"
+expect_peg 1 2 6
+expect_peg 2 2 5
+kill "$pid"
+expect_exit SIGTERM
+
+rm -r "$XDG_STATE_HOME"
+start_game "$work/zla.txv"
+box=$(message_box)
+[ -n "$box" ] || { shoot; fail "no notice for a board file that cannot be continued"; }
 xdotool windowfocus --sync "$box"
 xdotool key z
 wait_until no_message_box || fail "the notice did not close"

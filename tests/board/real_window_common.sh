@@ -6,6 +6,14 @@
 
 game=$1
 images=$2
+# Device pixels a unit: QT_SCALE_FACTOR, 1 or 2. Every place the tests name is in units; the
+# helpers below turn it into screen pixels and compare with the @2x pictures at 2.
+S=${QT_SCALE_FACTOR:-1}
+case $S in
+    1) suffix= ;;
+    2) suffix=@2x ;;
+    *) echo "QT_SCALE_FACTOR must be 1 or 2 here, not $S" >&2; exit 2 ;;
+esac
 work=$(mktemp -d)
 pid=
 cleanup() {
@@ -48,15 +56,21 @@ wait_for_window() {  # title pattern -> window id (empty when none came)
 }
 
 shoot() { import -window root "$work/${1:-shot}.png"; }
-click() { xdotool mousemove "$((X + $1))" "$((Y + $2))" click 1; }
+click() { xdotool mousemove "$((X + S * $1))" "$((Y + S * $2))" click 1; }
 
-# Pixels that differ (beyond JPEG rounding) between a w x h part of the last screenshot at
-# (x, y) and a part of an embedded picture at (px, py).
+# Units (w x h at x, y: the window's X, Y plus units) compared with a part of an embedded
+# picture at (px, py): the pixels that differ beyond JPEG rounding, counted in units (a unit
+# is S x S pixels).
 differs_from_picture() {
     local w=$1 h=$2 x=$3 y=$4 picture=$5 px=$6 py=$7
-    convert "$work/shot.png" -crop "${w}x${h}+${x}+${y}" +repage "$work/a.png"
-    convert "$images/$picture.jpg" -crop "${w}x${h}+${px}+${py}" +repage "$work/b.png"
-    compare -metric AE -fuzz 3% "$work/a.png" "$work/b.png" null: 2>&1 || true
+    local size="$((S * w))x$((S * h))"
+    convert "$work/shot.png" -crop "${size}+$((X + S * (x - X)))+$((Y + S * (y - Y)))" +repage \
+        "$work/a.png"
+    convert "$images/$picture$suffix.jpg" -crop "${size}+$((S * px))+$((S * py))" +repage \
+        "$work/b.png"
+    local pixels
+    pixels=$(compare -metric AE -fuzz 3% "$work/a.png" "$work/b.png" null: 2>&1 || true)
+    echo $((${pixels%%.*} / (S * S)))
 }
 
 # A fresh screenshot shows, at (x, y) of the screen, the w x h part at (px, py) of an embedded
@@ -87,7 +101,7 @@ start_game() {
 shown_message_box() {
     local found
     found=$(xdotool search --onlyvisible --name '' 2>/dev/null | while read -r w; do
-        xdotool getwindowgeometry "$w" | grep -q 'Geometry: 350x150' && echo "$w"
+        xdotool getwindowgeometry "$w" | grep -q "Geometry: $((S * 350))x$((S * 150))" && echo "$w"
     done | head -1 || true)
     [ -n "$found" ] && echo "$found"
 }

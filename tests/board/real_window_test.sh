@@ -9,7 +9,8 @@ set -euo pipefail
 test_name=real_window
 source "$(dirname "$0")/real_window_common.sh"
 start_game
-[ "$WIDTH" = 743 ] && [ "$HEIGHT" = 588 ] || fail "main window is ${WIDTH}x${HEIGHT}"
+[ "$WIDTH" = $((S * 743)) ] && [ "$HEIGHT" = $((S * 588)) ] ||
+    fail "main window is ${WIDTH}x${HEIGHT} at $S pixels a unit"
 
 # Board of the window: PKolory at (51, 80); palette PKulki at (73, 527); check label at
 # (478 + 19, 527 + 10). Six fields and six colours: field f of row r at

@@ -16,19 +16,19 @@ namespace {
 // A config folder of its own for each test; the settings folders are not made in advance.
 class NumbersMode : public ::testing::Test {
 protected:
-    TempFolder m_root;
-    std::string m_config = m_root / "config";
-    std::string m_folder = m_config + "/Tervik/Zgadulator";
-    std::string m_file = m_folder + "/Liczby.ini";
-    UserFolders m_folders{m_config, m_root.path(), m_root / "state"};
+    TempFolder root;
+    std::string config = root / "config";
+    std::string folder = config + "/Tervik/Zgadulator";
+    std::string file = folder + "/Liczby.ini";
+    UserFolders folders{config, root.path(), root / "state"};
 
-    void makeFolders() { ASSERT_TRUE(std::filesystem::create_directories(m_folder)); }
+    void makeFolders() { ASSERT_TRUE(std::filesystem::create_directories(folder)); }
 };
 
 TEST_F(NumbersMode, OnlyAOneMeansOn) {
     makeFolders();
-    EXPECT_EQ(NumbersModeFilePath(m_folders), m_file);
-    EXPECT_FALSE(LoadNumbersMode(m_folders)) << "no file";
+    EXPECT_EQ(NumbersModeFilePath(folders), file);
+    EXPECT_FALSE(LoadNumbersMode(folders)) << "no file";
     struct Case {
         const char* name;
         std::string bytes;
@@ -50,36 +50,36 @@ TEST_F(NumbersMode, OnlyAOneMeansOn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteTestFile(m_file, c.bytes);
-        EXPECT_EQ(LoadNumbersMode(m_folders), c.on);
+        WriteTestFile(file, c.bytes);
+        EXPECT_EQ(LoadNumbersMode(folders), c.on);
     }
     // Something that cannot be read as a file is off, too.
-    std::remove(m_file.c_str());
-    ASSERT_TRUE(std::filesystem::create_directory(m_file));
-    EXPECT_FALSE(LoadNumbersMode(m_folders));
+    std::remove(file.c_str());
+    ASSERT_TRUE(std::filesystem::create_directory(file));
+    EXPECT_FALSE(LoadNumbersMode(folders));
 }
 
 TEST_F(NumbersMode, StoringMakesTheFoldersAndLeavesTheSettingsFileAlone) {
-    ASSERT_TRUE(StoreNumbersMode(true, m_folders));
-    EXPECT_EQ(ReadTestFile(m_file), "1\r\n");
-    EXPECT_TRUE(LoadNumbersMode(m_folders));
-    EXPECT_FALSE(ReadTestFile(m_folder + "/Zgadulator.ini").has_value());
+    ASSERT_TRUE(StoreNumbersMode(true, folders));
+    EXPECT_EQ(ReadTestFile(file), "1\r\n");
+    EXPECT_TRUE(LoadNumbersMode(folders));
+    EXPECT_FALSE(ReadTestFile(folder + "/Zgadulator.ini").has_value());
 
     GameSettings settings{5, 7, true};
-    InitSettings(settings, m_folders);  // no settings file yet: the defaults are written
-    const auto settingsBytes = ReadTestFile(m_folder + "/Zgadulator.ini");
+    InitSettings(settings, folders);  // no settings file yet: the defaults are written
+    const auto settingsBytes = ReadTestFile(folder + "/Zgadulator.ini");
     ASSERT_TRUE(settingsBytes.has_value());
-    ASSERT_TRUE(StoreNumbersMode(false, m_folders));
-    EXPECT_EQ(ReadTestFile(m_file), "0\r\n");
-    EXPECT_FALSE(LoadNumbersMode(m_folders));
-    EXPECT_EQ(ReadTestFile(m_folder + "/Zgadulator.ini"), settingsBytes);
-    EXPECT_EQ(EntriesIn(m_folder), 2u) << "no temporary file left behind";
+    ASSERT_TRUE(StoreNumbersMode(false, folders));
+    EXPECT_EQ(ReadTestFile(file), "0\r\n");
+    EXPECT_FALSE(LoadNumbersMode(folders));
+    EXPECT_EQ(ReadTestFile(folder + "/Zgadulator.ini"), settingsBytes);
+    EXPECT_EQ(EntriesIn(folder), 2u) << "no temporary file left behind";
 }
 
 TEST_F(NumbersMode, AFolderThatCannotBeMadeIsReportedNotRaised) {
-    WriteTestFile(m_config, "a file where the config folder should be");
-    EXPECT_FALSE(StoreNumbersMode(true, m_folders));
-    EXPECT_FALSE(LoadNumbersMode(m_folders));
+    WriteTestFile(config, "a file where the config folder should be");
+    EXPECT_FALSE(StoreNumbersMode(true, folders));
+    EXPECT_FALSE(LoadNumbersMode(folders));
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ TEST(PKXMLWriter, BytesAreAnsiOrUtf16WithMark) {
     EXPECT_EQ(empty.AsBytes(), "") << "no text, not even the byte-order mark";
 }
 
-TEST(PKXMLReader, AcceptsAndRefusesAsDocumented) {
+TEST(PKXMLReader, AcceptsTheToleratedFormsAndRefusesBrokenOnes) {
     struct Case {
         const char* input;
         bool accepted;

@@ -13,17 +13,17 @@ namespace {
 
 class SoundMode : public ::testing::Test {
 protected:
-    TempFolder m_root;
-    std::string m_config = m_root / "config";
-    std::string m_folder = m_config + "/Tervik/Zgadulator";
-    std::string m_file = m_folder + "/Dzwiek.ini";
-    UserFolders m_folders{m_config, m_root.path(), m_root / "state"};
+    TempFolder root;
+    std::string config = root / "config";
+    std::string folder = config + "/Tervik/Zgadulator";
+    std::string file = folder + "/Dzwiek.ini";
+    UserFolders folders{config, root.path(), root / "state"};
 };
 
 TEST_F(SoundMode, OnlyAZeroMeansOff) {
-    EXPECT_EQ(SoundModeFilePath(m_folders), m_file);
-    EXPECT_TRUE(LoadSoundOn(m_folders)) << "no file";
-    ASSERT_TRUE(StoreSoundOn(true, m_folders));  // makes the folders
+    EXPECT_EQ(SoundModeFilePath(folders), file);
+    EXPECT_TRUE(LoadSoundOn(folders)) << "no file";
+    ASSERT_TRUE(StoreSoundOn(true, folders));  // makes the folders
     struct Case {
         const char* name;
         std::string bytes;
@@ -41,18 +41,18 @@ TEST_F(SoundMode, OnlyAZeroMeansOff) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteTestFile(m_file, c.bytes);
-        EXPECT_EQ(LoadSoundOn(m_folders), c.on);
+        WriteTestFile(file, c.bytes);
+        EXPECT_EQ(LoadSoundOn(folders), c.on);
     }
 }
 
 TEST_F(SoundMode, StoredChoiceIsReadBackAndFailureIsReported) {
-    ASSERT_TRUE(StoreSoundOn(false, m_folders));
-    EXPECT_EQ(ReadTestFile(m_file), "0\r\n");
-    EXPECT_FALSE(LoadSoundOn(m_folders));
-    ASSERT_TRUE(StoreSoundOn(true, m_folders));
-    EXPECT_EQ(ReadTestFile(m_file), "1\r\n");
-    EXPECT_EQ(EntriesIn(m_folder), 1u) << "no temporary file left behind";
+    ASSERT_TRUE(StoreSoundOn(false, folders));
+    EXPECT_EQ(ReadTestFile(file), "0\r\n");
+    EXPECT_FALSE(LoadSoundOn(folders));
+    ASSERT_TRUE(StoreSoundOn(true, folders));
+    EXPECT_EQ(ReadTestFile(file), "1\r\n");
+    EXPECT_EQ(EntriesIn(folder), 1u) << "no temporary file left behind";
 
     TempFolder other;
     const UserFolders blocked{other / "config", other.path(), other / "state"};

@@ -54,32 +54,32 @@ std::vector<std::string> DecryptedLines(const std::string& text) {
 // A home and a config folder of its own for each test.
 class UIni : public ::testing::Test {
 protected:
-    TempFolder m_root;
-    std::string m_home = m_root / "home";
-    std::string m_config = m_root / "config";
-    std::string m_file = m_config + "/Tervik/Zgadulator/Zgadulator.ini";
-    UserFolders m_folders{m_config, m_home + "/Documents", m_home + "/.local/state"};
+    TempFolder root;
+    std::string home = root / "home";
+    std::string config = root / "config";
+    std::string file = config + "/Tervik/Zgadulator/Zgadulator.ini";
+    UserFolders folders{config, home + "/Documents", home + "/.local/state"};
 
     void SetUp() override {
-        ASSERT_TRUE(std::filesystem::create_directory(m_home));
-        ASSERT_TRUE(std::filesystem::create_directory(m_config));
+        ASSERT_TRUE(std::filesystem::create_directory(home));
+        ASSERT_TRUE(std::filesystem::create_directory(config));
     }
     void writeSettingsFile(std::string_view bytes) {
-        std::filesystem::create_directories(m_config + "/Tervik/Zgadulator");
-        WriteTestFile(m_file, bytes);
+        std::filesystem::create_directories(config + "/Tervik/Zgadulator");
+        WriteTestFile(file, bytes);
     }
     std::string defaultFile() const { return EncryptedLines({"Zgadulator", "6", "6", "False"}); }
 };
 
 TEST_F(UIni, FirstStartCreatesBothFoldersAndWritesTheDefaults) {
     GameSettings settings{8, 8, true};
-    InitSettings(settings, m_folders);
+    InitSettings(settings, folders);
 
     EXPECT_EQ(settings, Defaults);
-    EXPECT_EQ(SettingsFilePath(), m_file);
-    EXPECT_TRUE(DirectoryExists(m_config + "/Tervik"));
-    EXPECT_TRUE(DirectoryExists(m_config + "/Tervik/Zgadulator"));
-    const std::optional<std::string> text = ReadTestFile(m_file);
+    EXPECT_EQ(SettingsFilePath(), file);
+    EXPECT_TRUE(DirectoryExists(config + "/Tervik"));
+    EXPECT_TRUE(DirectoryExists(config + "/Tervik/Zgadulator"));
+    const std::optional<std::string> text = ReadTestFile(file);
     ASSERT_TRUE(text);
     EXPECT_EQ(*text, defaultFile());
     EXPECT_EQ(DecryptedLines(*text), (std::vector<std::string>{"Zgadulator", "6", "6", "False"}));
@@ -88,12 +88,11 @@ TEST_F(UIni, FirstStartCreatesBothFoldersAndWritesTheDefaults) {
 
 TEST_F(UIni, MissingConfigFolderIsCreatedToo) {
     GameSettings settings;
-    InitSettings(settings, {m_root / "fresh/.config", m_home, m_root / "fresh/.local/state"});
-    EXPECT_EQ(ReadTestFile(m_root / "fresh/.config/Tervik/Zgadulator/Zgadulator.ini"),
-              defaultFile());
+    InitSettings(settings, {root / "fresh/.config", home, root / "fresh/.local/state"});
+    EXPECT_EQ(ReadTestFile(root / "fresh/.config/Tervik/Zgadulator/Zgadulator.ini"), defaultFile());
 #ifndef _WIN32  // Windows folders take the access rights of their parent
     struct stat info = {};
-    ASSERT_EQ(stat((m_root / "fresh/.config").c_str(), &info), 0);
+    ASSERT_EQ(stat((root / "fresh/.config").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 #endif
 }
@@ -154,45 +153,45 @@ TEST_F(UIni, ReadingFileContents) {
     for (const Case& c : cases) {
         writeSettingsFile(c.file);
         GameSettings settings{7, 7, true};
-        InitSettings(settings, m_folders);
+        InitSettings(settings, folders);
         EXPECT_EQ(settings, c.expected) << c.name;
-        EXPECT_EQ(ReadTestFile(m_file), c.rewritten ? defaultFile() : c.file) << c.name;
+        EXPECT_EQ(ReadTestFile(file), c.rewritten ? defaultFile() : c.file) << c.name;
     }
 }
 
 TEST_F(UIni, StoredSettingsDecryptToTheFourValues) {
     GameSettings settings;
-    InitSettings(settings, m_folders);
+    InitSettings(settings, folders);
     settings = {5, 8, true};  // 5 fields, 8 colours, repeats
-    StoreSettings(settings, m_folders);
-    const std::optional<std::string> text = ReadTestFile(m_file);
+    StoreSettings(settings, folders);
+    const std::optional<std::string> text = ReadTestFile(file);
     ASSERT_TRUE(text);
     EXPECT_EQ(DecryptedLines(*text), (std::vector<std::string>{"Zgadulator", "8", "5", "True"}));
 
     GameSettings reread{4, 4, false};
-    InitSettings(reread, m_folders);
+    InitSettings(reread, folders);
     EXPECT_EQ(reread, settings);
 }
 
 TEST_F(UIni, ExtraLinesAreLostAtTheNextWrite) {
     writeSettingsFile(EncryptedLines({"Zgadulator", "8", "5", "True", "extra", "more"}));
     GameSettings settings;
-    InitSettings(settings, m_folders);
-    StoreSettings(settings, m_folders);
-    EXPECT_EQ(ReadTestFile(m_file), EncryptedLines({"Zgadulator", "8", "5", "True"}));
+    InitSettings(settings, folders);
+    StoreSettings(settings, folders);
+    EXPECT_EQ(ReadTestFile(file), EncryptedLines({"Zgadulator", "8", "5", "True"}));
 }
 
 TEST_F(UIni, TervikBeingAFileMakesEveryWriteFailQuietly) {
-    WriteTestFile(m_config + "/Tervik", "someone else's file");
+    WriteTestFile(config + "/Tervik", "someone else's file");
     GameSettings settings{8, 8, true};
-    InitSettings(settings, m_folders);
+    InitSettings(settings, folders);
     EXPECT_EQ(settings, Defaults) << "no settings file: the defaults, even when unwritable";
 
     settings = {5, 8, true};
-    StoreSettings(settings, m_folders);
+    StoreSettings(settings, folders);
     EXPECT_FALSE(SaveSettings(settings));
     EXPECT_EQ(settings, (GameSettings{5, 8, true}));
-    EXPECT_EQ(ReadTestFile(m_config + "/Tervik"), "someone else's file");
+    EXPECT_EQ(ReadTestFile(config + "/Tervik"), "someone else's file");
 }
 
 TEST_F(UIni, UnreadableFileKeepsTheSettingsInForceAndIsLeftAlone) {
@@ -208,16 +207,16 @@ TEST_F(UIni, UnreadableFileKeepsTheSettingsInForceAndIsLeftAlone) {
     for (const Case& c : cases) {
         writeSettingsFile(c.file);
         GameSettings settings{5, 8, true};
-        InitSettings(settings, m_folders);
+        InitSettings(settings, folders);
         EXPECT_EQ(settings, (GameSettings{5, 8, true})) << c.name;
-        EXPECT_EQ(ReadTestFile(m_file), c.file) << c.name;
+        EXPECT_EQ(ReadTestFile(file), c.file) << c.name;
     }
 
 #ifndef _WIN32  // no named pipes in the file system on Windows
-    std::remove(m_file.c_str());
-    ASSERT_EQ(mkfifo(m_file.c_str(), 0600), 0);
+    std::remove(file.c_str());
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
     GameSettings settings{5, 8, true};
-    InitSettings(settings, m_folders);  // must not block on the pipe
+    InitSettings(settings, folders);  // must not block on the pipe
     EXPECT_EQ(settings, (GameSettings{5, 8, true}));
 #endif
 }
@@ -225,7 +224,7 @@ TEST_F(UIni, UnreadableFileKeepsTheSettingsInForceAndIsLeftAlone) {
 // What InitSettings decides on: values taken, a file to replace, or a file to leave alone.
 TEST_F(UIni, LoadSettingsTellsUnreadableFromUnusable) {
     GameSettings settings;
-    InitSettings(settings, m_folders);  // builds the path
+    InitSettings(settings, folders);  // builds the path
     struct Case {
         const char* name;
         std::optional<std::string> file;  // nothing: no file
@@ -250,7 +249,7 @@ TEST_F(UIni, LoadSettingsTellsUnreadableFromUnusable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::remove(m_file.c_str());
+        std::remove(file.c_str());
         if (c.file) {
             writeSettingsFile(*c.file);
         }
@@ -261,28 +260,28 @@ TEST_F(UIni, LoadSettingsTellsUnreadableFromUnusable) {
 }
 
 TEST_F(UIni, AFolderInPlaceOfTheFileIsNotReplaced) {
-    ASSERT_TRUE(CreateDirectoryPath(m_file));
-    WriteTestFile(m_file + "/inside", "kept");
+    ASSERT_TRUE(CreateDirectoryPath(file));
+    WriteTestFile(file + "/inside", "kept");
     GameSettings settings{5, 8, true};
-    InitSettings(settings, m_folders);
+    InitSettings(settings, folders);
     EXPECT_EQ(settings, Defaults);
-    EXPECT_EQ(ReadTestFile(m_file + "/inside"), "kept");
+    EXPECT_EQ(ReadTestFile(file + "/inside"), "kept");
 }
 
 TEST_F(UIni, ExistingTervikFolderIsLeftAlone) {
 #ifdef _WIN32
-    ASSERT_TRUE(std::filesystem::create_directory(m_config + "/Tervik"));
+    ASSERT_TRUE(std::filesystem::create_directory(config + "/Tervik"));
 #else
-    ASSERT_EQ(mkdir((m_config + "/Tervik").c_str(), 0750), 0);
+    ASSERT_EQ(mkdir((config + "/Tervik").c_str(), 0750), 0);
 #endif
-    WriteTestFile(m_config + "/Tervik/Other.ini", "other program");
+    WriteTestFile(config + "/Tervik/Other.ini", "other program");
     GameSettings settings;
-    InitSettings(settings, m_folders);
-    EXPECT_EQ(ReadTestFile(m_config + "/Tervik/Other.ini"), "other program");
-    EXPECT_EQ(ReadTestFile(m_file), defaultFile());
+    InitSettings(settings, folders);
+    EXPECT_EQ(ReadTestFile(config + "/Tervik/Other.ini"), "other program");
+    EXPECT_EQ(ReadTestFile(file), defaultFile());
 #ifndef _WIN32
     struct stat info = {};
-    ASSERT_EQ(stat((m_config + "/Tervik").c_str(), &info), 0);
+    ASSERT_EQ(stat((config + "/Tervik").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0750u);
 #endif
 }
@@ -291,26 +290,26 @@ TEST_F(UIni, ExistingTervikFolderIsLeftAlone) {
 
 // Settings kept in another folder behind a link (as managed dotfiles are) stay there, private.
 TEST_F(UIni, ALinkedPrivateFileIsWrittenInPlaceAndStaysPrivate) {
-    const std::string elsewhere = m_root / "dotfiles";
+    const std::string elsewhere = root / "dotfiles";
     ASSERT_EQ(mkdir(elsewhere.c_str(), 0700), 0);
     writeSettingsFile("");
-    std::remove(m_file.c_str());
+    std::remove(file.c_str());
     WriteTestFile(elsewhere + "/Zgadulator.ini", EncryptedLines({"Zgadulator", "8", "5", "True"}));
     ASSERT_EQ(chmod((elsewhere + "/Zgadulator.ini").c_str(), 0600), 0);
-    ASSERT_EQ(symlink((elsewhere + "/Zgadulator.ini").c_str(), m_file.c_str()), 0);
+    ASSERT_EQ(symlink((elsewhere + "/Zgadulator.ini").c_str(), file.c_str()), 0);
 
     GameSettings settings;
-    InitSettings(settings, m_folders);
+    InitSettings(settings, folders);
     EXPECT_EQ(settings, (GameSettings{5, 8, true})) << "read through the link";
     settings = {4, 7, false};
     EXPECT_TRUE(SaveSettings(settings));
 
     struct stat info = {};
-    ASSERT_EQ(lstat(m_file.c_str(), &info), 0);
+    ASSERT_EQ(lstat(file.c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link stays a link";
     EXPECT_EQ(ReadTestFile(elsewhere + "/Zgadulator.ini"),
               EncryptedLines({"Zgadulator", "7", "4", "False"}));
-    ASSERT_EQ(stat(m_file.c_str(), &info), 0);
+    ASSERT_EQ(stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
@@ -319,11 +318,11 @@ TEST_F(UIni, ALinkedPrivateFileIsWrittenInPlaceAndStaysPrivate) {
 TEST_F(UIni, AReadOnlyFileIsLeftAlone) {
     const std::string original = EncryptedLines({"Zgadulator", "8", "5", "True"});
     writeSettingsFile(original);
-    ASSERT_EQ(chmod(m_file.c_str(), 0444), 0);
-    for (const std::string& folder : {m_root.path(), m_config, m_config + "/Tervik"}) {
+    ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+    for (const std::string& folder : {root.path(), config, config + "/Tervik"}) {
         ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
     }
-    const std::string folder = m_config + "/Tervik/Zgadulator";
+    const std::string folder = config + "/Tervik/Zgadulator";
     ASSERT_EQ(chmod(folder.c_str(), 0777), 0);  // the folder would let the file be renamed over
 
     ScopedUnprivilegedUser user;
@@ -331,14 +330,14 @@ TEST_F(UIni, AReadOnlyFileIsLeftAlone) {
         GTEST_SKIP() << "needs a user without root's override: " << user.reason();
     }
     if (!WriteFileAtomically(folder + "/control", "written")) {
-        GTEST_SKIP() << "the temporary folder " << m_root.path()
+        GTEST_SKIP() << "the temporary folder " << root.path()
                      << " cannot be written by an unprivileged user";
     }
     GameSettings settings;
-    InitSettings(settings, m_folders);
+    InitSettings(settings, folders);
     EXPECT_EQ(settings, (GameSettings{5, 8, true}));
     EXPECT_FALSE(SaveSettings({4, 4, false}));
-    EXPECT_EQ(ReadTestFile(m_file), original);
+    EXPECT_EQ(ReadTestFile(file), original);
 }
 #endif
 

@@ -38,7 +38,7 @@ void PrintTo(const GameSettings& s, std::ostream* out) {
 namespace {
 
 // Fields 4, colours 6, repeats; hidden 3 1 6 2; rows 1 2 3 4 and 5 6 (the one being filled).
-GameState WorkedExample() {
+GameState FourFieldGame() {
     GameState state;
     state.settings = {4, 6, true};
     state.hiddenRow = MakeRow({3, 1, 6, 2});
@@ -49,7 +49,7 @@ GameState WorkedExample() {
     return state;
 }
 
-const char WorkedExampleFile[] =
+const char FourFieldGameFile[] =
     "<Plansza>\r\n"
     "\t<Pz>4</Pz>\r\n"
     "\t<IlK>6</IlK>\r\n"
@@ -101,7 +101,7 @@ GameState AsLoaded(GameState state) {
 
 using Elements = std::vector<std::pair<std::string, std::string>>;
 
-Elements WorkedExampleElements() {
+Elements FourFieldGameElements() {
     return {{"Pz", "4"},         {"IlK", "6"},         {"Pow", "1"},
             {"Il", "2"},         {"Wz", "31620000"},   {"Pr0", "12340000"},
             {"Pr1", "56000000"}, {"Last", "21:07:45"}, {"Code", "NoCode"}};
@@ -117,7 +117,7 @@ std::string BoardFile(const Elements& elements, bool encrypted) {
     return text + "</Plansza>\r\n";
 }
 
-// Changes to the worked example: a value replaces the element's (or is added); nothing removes it.
+// Changes to the four-field game: a value replaces the element's (or is added); nothing removes it.
 using Changes = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
 Elements Changed(Elements elements, const Changes& changes) {
@@ -145,35 +145,35 @@ protected:
     TempFolder dir;
 };
 
-TEST_F(UZapis, WritesTheWorkedExampleByteForByte) {
+TEST_F(UZapis, WritesTheFourFieldGameByteForByte) {
     SetEncryptValues(false);
     const std::string path = dir / "game.txv";
-    ASSERT_TRUE(SaveGame(path, WorkedExample(), "21:07:45"));
+    ASSERT_TRUE(SaveGame(path, FourFieldGame(), "21:07:45"));
     const std::optional<std::string> written = ReadTestFile(path);
     ASSERT_TRUE(written);
-    EXPECT_EQ(*written, WorkedExampleFile);
+    EXPECT_EQ(*written, FourFieldGameFile);
     EXPECT_EQ(written->size(), 189u);
-    EXPECT_EQ(SaveGameToBytes(WorkedExample(), "21:07:45"), WorkedExampleFile);
+    EXPECT_EQ(SaveGameToBytes(FourFieldGame(), "21:07:45"), FourFieldGameFile);
     EXPECT_FALSE(GetEncryptValues()) << "saving only reads the flag";
 }
 
-TEST_F(UZapis, ReadsTheWorkedExample) {
+TEST_F(UZapis, ReadsTheFourFieldGame) {
     const std::string path = dir / "game.txv";
-    WriteTestFile(path, WorkedExampleFile);
+    WriteTestFile(path, FourFieldGameFile);
     GameState state = Untouched();
     ASSERT_TRUE(LoadGame(path, state));
     EXPECT_FALSE(GetEncryptValues());
-    GameState expected = AsLoaded(WorkedExample());
+    GameState expected = AsLoaded(FourFieldGame());
     expected.inProgress = true;  // left as it was: resuming is the caller's work
-    ExpectSameGame(state, expected, "worked example");
+    ExpectSameGame(state, expected, "four fields, two rows");
     EXPECT_EQ(state.currentRow, 2);
     EXPECT_EQ(state.currentField, 1);
 }
 
 TEST_F(UZapis, EncryptedFileHoldsEveryValueEncrypted) {
     const std::string path = dir / "game.txv";
-    ASSERT_TRUE(SaveGame(path, WorkedExample(), "21:07:45"));
-    const Elements encrypted = Changed(WorkedExampleElements(), {{"Code", "True"}});
+    ASSERT_TRUE(SaveGame(path, FourFieldGame(), "21:07:45"));
+    const Elements encrypted = Changed(FourFieldGameElements(), {{"Code", "True"}});
     EXPECT_EQ(ReadTestFile(path), BoardFile(encrypted, true));
 
     TpkXML document;
@@ -193,21 +193,35 @@ TEST_F(UZapis, EncryptedFileHoldsEveryValueEncrypted) {
     SetEncryptValues(false);
     ASSERT_TRUE(LoadGame(path, state));
     EXPECT_TRUE(GetEncryptValues());
-    EXPECT_EQ(state.settings, WorkedExample().settings);
-    EXPECT_EQ(state.plansza, WorkedExample().plansza);
+    EXPECT_EQ(state.settings, FourFieldGame().settings);
+    EXPECT_EQ(state.plansza, FourFieldGame().plansza);
+}
+
+// The autosave's bytes: encrypted whatever the player's saves are, and the flag left alone.
+TEST_F(UZapis, EncryptedGameBytesIgnoreAndKeepTheFlag) {
+    const std::string encrypted =
+        BoardFile(Changed(FourFieldGameElements(), {{"Code", "True"}}), true);
+    for (const bool flag : {false, true}) {
+        SetEncryptValues(flag);
+        EXPECT_EQ(EncryptedGameBytes(FourFieldGame(), "21:07:45"), encrypted) << flag;
+        EXPECT_EQ(GetEncryptValues(), flag);
+    }
+    GameState broken = FourFieldGame();
+    broken.plansza[0][1].colour = 0;  // a checked row with an empty field
+    EXPECT_EQ(EncryptedGameBytes(broken, "21:07:45"), "") << "a game no one could continue";
 }
 
 TEST_F(UZapis, TheFlagFollowsTheLastFileContinued) {
     const std::string plain = dir / "plain.txv";
     const std::string encrypted = dir / "encrypted.txv";
     const std::string out = dir / "out.txv";
-    WriteTestFile(plain, WorkedExampleFile);
-    WriteTestFile(encrypted, BoardFile(Changed(WorkedExampleElements(), {{"Code", "True"}}), true));
+    WriteTestFile(plain, FourFieldGameFile);
+    WriteTestFile(encrypted, BoardFile(Changed(FourFieldGameElements(), {{"Code", "True"}}), true));
     GameState state;
 
     ASSERT_TRUE(LoadGame(plain, state));
     ASSERT_TRUE(SaveGame(out, state, "21:07:45"));
-    EXPECT_EQ(ReadTestFile(out), WorkedExampleFile);
+    EXPECT_EQ(ReadTestFile(out), FourFieldGameFile);
 
     ASSERT_TRUE(LoadGame(encrypted, state));
     ASSERT_TRUE(SaveGame(out, state, "21:07:45"));
@@ -217,37 +231,37 @@ TEST_F(UZapis, TheFlagFollowsTheLastFileContinued) {
     EXPECT_FALSE(GetEncryptValues()) << "a missing file has no \"Code\": plain";
 }
 
-TEST_F(UZapis, AcceptsTheDocumentedVariants) {
+TEST_F(UZapis, AcceptsLooserFormsOfTheFile) {
     struct Case {
         const char* name;
         std::string file;
         GameState expected;
     };
-    GameState noRepeats = WorkedExample();
+    GameState noRepeats = FourFieldGame();
     noRepeats.settings.repeatsAllowed = false;
-    GameState longRows = WorkedExample();
-    GameState fiveFields = WorkedExample();
+    GameState longRows = FourFieldGame();
+    GameState fiveFields = FourFieldGame();
     fiveFields.settings = {5, 4, true};
     fiveFields.hiddenRow = MakeRow({3, 1, 4, 2, 2});
     fiveFields.plansza = {MakeRow({1, 2, 3, 4, 1}), MakeRow({4, 1})};
-    GameState twelveRows = WorkedExample();
+    GameState twelveRows = FourFieldGame();
     twelveRows.plansza = {MakeRow({1, 2, 3, 4})};
-    Elements twelve = Changed(WorkedExampleElements(), {{"Il", "12"}, {"Pr1", "56120000"}});
+    Elements twelve = Changed(FourFieldGameElements(), {{"Il", "12"}, {"Pr1", "56120000"}});
     for (int i = 1; i < 12; ++i) {
         twelveRows.plansza.push_back(i < 11 ? MakeRow({5, 6, 1, 2}) : MakeRow({}));
         if (i > 1) {
             twelve.emplace_back("Pr" + std::to_string(i), i < 11 ? "56120000" : "00000000");
         }
     }
-    GameState lastRowComplete = WorkedExample();
+    GameState lastRowComplete = FourFieldGame();
     lastRowComplete.plansza[1] = MakeRow({5, 6, 5, 6});
 
     const auto plain = [](const Changes& changes) {
-        return BoardFile(Changed(WorkedExampleElements(), changes), false);
+        return BoardFile(Changed(FourFieldGameElements(), changes), false);
     };
-    Elements shuffled = WorkedExampleElements();
+    Elements shuffled = FourFieldGameElements();
     std::reverse(shuffled.begin(), shuffled.end());
-    std::string otherCase = WorkedExampleFile;
+    std::string otherCase = FourFieldGameFile;
     for (const auto& [from, to] : {std::pair{"Plansza", "pLANSZA"},
                                    {"Pz", "PZ"},
                                    {"IlK", "ilk"},
@@ -260,24 +274,24 @@ TEST_F(UZapis, AcceptsTheDocumentedVariants) {
     }
 
     const Case cases[] = {
-        {"worked example", WorkedExampleFile, WorkedExample()},
+        {"four fields, two rows", FourFieldGameFile, FourFieldGame()},
         {"Pow 0", plain({{"Pow", "0"}}), noRepeats},
         {"Pow 2", plain({{"Pow", "2"}}), noRepeats},
         {"numbers in every form",
-         plain({{"Pz", "  +4"}, {"IlK", "$6"}, {"Pow", "0x1"}, {"Il", "x2"}}), WorkedExample()},
+         plain({{"Pz", "  +4"}, {"IlK", "$6"}, {"Pow", "0x1"}, {"Il", "x2"}}), FourFieldGame()},
         {"rows longer than eight characters", plain({{"Wz", "316200009"}, {"Pr0", "12340000abc"}}),
          longRows},
-        {"without Code", plain({{"Code", std::nullopt}}), WorkedExample()},
-        {"empty Code", plain({{"Code", ""}}), WorkedExample()},
-        {"without Last", plain({{"Last", std::nullopt}}), WorkedExample()},
-        {"extra elements", plain({{"Extra", "1"}, {"Pr2", "11110000"}}), WorkedExample()},
-        {"elements in another order", BoardFile(shuffled, false), WorkedExample()},
-        {"names in another case", otherCase, WorkedExample()},
+        {"without Code", plain({{"Code", std::nullopt}}), FourFieldGame()},
+        {"empty Code", plain({{"Code", ""}}), FourFieldGame()},
+        {"without Last", plain({{"Last", std::nullopt}}), FourFieldGame()},
+        {"extra elements", plain({{"Extra", "1"}, {"Pr2", "11110000"}}), FourFieldGame()},
+        {"elements in another order", BoardFile(shuffled, false), FourFieldGame()},
+        {"names in another case", otherCase, FourFieldGame()},
         {"declaration, comment and no end tags",
          "<?xml version=\"1.0\"?>\r\n<!-- saved -->\r\n" +
-             std::string(WorkedExampleFile)
-                 .substr(0, std::string(WorkedExampleFile).find("\t<Last>")),
-         WorkedExample()},
+             std::string(FourFieldGameFile)
+                 .substr(0, std::string(FourFieldGameFile).find("\t<Last>")),
+         FourFieldGame()},
         {"five fields of four colours with repeats",
          plain({{"Pz", "5"},
                 {"IlK", "4"},
@@ -290,11 +304,11 @@ TEST_F(UZapis, AcceptsTheDocumentedVariants) {
         {"UTF-16LE after the byte-order mark",
          [] {
              TpkXML document;
-             document.LoadFromBuffer(WorkedExampleFile);
+             document.LoadFromBuffer(FourFieldGameFile);
              document.Unicode = true;
              return document.AsBytes();
          }(),
-         WorkedExample()},
+         FourFieldGame()},
     };
     for (const Case& c : cases) {
         GameState state = Untouched();
@@ -357,7 +371,7 @@ TEST_F(UZapis, RefusesBadPlainFilesAndKeepsTheGame) {
     for (const Case& c : cases) {
         GameState state = Untouched();
         EXPECT_FALSE(
-            LoadGameFromBytes(BoardFile(Changed(WorkedExampleElements(), c.changes), false), state))
+            LoadGameFromBytes(BoardFile(Changed(FourFieldGameElements(), c.changes), false), state))
             << c.name;
         ExpectSameGame(state, Untouched(), c.name);
         EXPECT_FALSE(GetEncryptValues()) << c.name;
@@ -371,7 +385,7 @@ TEST_F(UZapis, EncryptedFilesNeedTheirCode) {
         bool loads;
         bool encryptedAfterwards;
     };
-    const Elements values = Changed(WorkedExampleElements(), {{"Code", "True"}});
+    const Elements values = Changed(FourFieldGameElements(), {{"Code", "True"}});
     const std::string good = BoardFile(values, true);
     const auto withCode = [&](const std::optional<std::string>& code) {
         std::string file = BoardFile(Changed(values, {{"Code", std::nullopt}}), true);
@@ -410,10 +424,10 @@ TEST_F(UZapis, EncryptedFilesNeedTheirCode) {
 TEST_F(UZapis, RefusesDamagedFilesAndKeepsTheGame) {
     // Every cut before the end of the last value a game needs is refused: it loses a value or
     // breaks a tag. (A cut just after that value only loses end tags, which the reader allows.)
-    const std::string plain = WorkedExampleFile;
+    const std::string plain = FourFieldGameFile;
     const std::size_t plainNeeded = plain.find("</Pr1>");
     SetEncryptValues(true);
-    const std::string encrypted = SaveGameToBytes(WorkedExample(), "21:07:45");
+    const std::string encrypted = SaveGameToBytes(FourFieldGame(), "21:07:45");
     const std::size_t encryptedNeeded = encrypted.find("</Code>");
     struct Cut {
         const std::string* file;
@@ -463,14 +477,14 @@ TEST_F(UZapis, RefusesDamagedFilesAndKeepsTheGame) {
 
 TEST_F(UZapis, RefusesHugeAndMissingFilesWithoutReadingThem) {
     const std::string huge = dir / "huge.txv";
-    WriteTestFile(huge, WorkedExampleFile);
+    WriteTestFile(huge, FourFieldGameFile);
     std::filesystem::resize_file(huge, 100'000'000);  // sparse: the test stays fast
     const std::string justTooBig = dir / "big.txv";
-    WriteTestFile(justTooBig, WorkedExampleFile);
+    WriteTestFile(justTooBig, FourFieldGameFile);
     std::filesystem::resize_file(justTooBig, MaxBoardFileBytes + 1);
     const std::string largest = dir / "largest.txv";
-    WriteTestFile(largest, std::string(WorkedExampleFile) +
-                               std::string(MaxBoardFileBytes - sizeof WorkedExampleFile + 1, ' '));
+    WriteTestFile(largest, std::string(FourFieldGameFile) +
+                               std::string(MaxBoardFileBytes - sizeof FourFieldGameFile + 1, ' '));
     ASSERT_EQ(std::filesystem::file_size(largest), MaxBoardFileBytes);
 
     // Missing files (and folders) read as empty documents without "Code": later saves are
@@ -540,26 +554,26 @@ TEST_F(UZapis, FailedSaveLeavesTheOldFile) {
     WriteTestFile(dir / "plain-file", "x");
 
     // A game that could not be continued from the file is not written.
-    GameState noRows = WorkedExample();
+    GameState noRows = FourFieldGame();
     noRows.plansza.clear();
-    GameState thirteenRows = WorkedExample();
+    GameState thirteenRows = FourFieldGame();
     thirteenRows.plansza.resize(13, MakeRow({1, 2, 3, 4}));
-    GameState badColour = WorkedExample();
+    GameState badColour = FourFieldGame();
     badColour.hiddenRow[2].colour = 12;
-    GameState badSettings = WorkedExample();
+    GameState badSettings = FourFieldGame();
     badSettings.settings.fieldCount = 9;
     for (const GameState* game : {&noRows, &thirteenRows, &badColour, &badSettings}) {
         EXPECT_FALSE(SaveGame(path, *game, "21:07:45"));
     }
-    EXPECT_FALSE(SaveGame(dir / "plain-file/game.txv", WorkedExample(), "21:07:45"));
-    EXPECT_FALSE(SaveGame(dir.path(), WorkedExample(), "21:07:45")) << "a folder";
+    EXPECT_FALSE(SaveGame(dir / "plain-file/game.txv", FourFieldGame(), "21:07:45"));
+    EXPECT_FALSE(SaveGame(dir.path(), FourFieldGame(), "21:07:45")) << "a folder";
 
 #ifndef _WIN32
     // A write cut short by the file-size limit (works as root too; POSIX only).
     bool written = true;
     {
         ScopedFileSizeLimit limit(100);
-        written = SaveGame(path, WorkedExample(), "21:07:45");
+        written = SaveGame(path, FourFieldGame(), "21:07:45");
     }
     EXPECT_FALSE(written);
 #endif
@@ -579,13 +593,13 @@ TEST_F(UZapis, SavingThroughALinkKeepsTheLinkAndThePrivateMode) {
     ASSERT_EQ(symlink("archive/game.txv", (dir / "latest.txv").c_str()), 0);
 
     SetEncryptValues(false);
-    ASSERT_TRUE(SaveGame(dir / "latest.txv", WorkedExample(), "21:07:45"));
+    ASSERT_TRUE(SaveGame(dir / "latest.txv", FourFieldGame(), "21:07:45"));
     struct stat info = {};
     ASSERT_EQ(lstat((dir / "latest.txv").c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
     ASSERT_EQ(stat(real.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
-    ASSERT_TRUE(SaveGame(dir / "direct.txv", WorkedExample(), "21:07:45"));
+    ASSERT_TRUE(SaveGame(dir / "direct.txv", FourFieldGame(), "21:07:45"));
     EXPECT_EQ(ReadTestFile(real), ReadTestFile(dir / "direct.txv"));
 }
 
@@ -599,11 +613,11 @@ TEST_F(UZapis, AReadOnlyFileIsNotReplaced) {
     if (!user.active()) {
         GTEST_SKIP() << "needs a user without root's override: " << user.reason();
     }
-    if (!SaveGame(dir / "control.txv", WorkedExample(), "21:07:45")) {
+    if (!SaveGame(dir / "control.txv", FourFieldGame(), "21:07:45")) {
         GTEST_SKIP() << "the temporary folder " << dir.path()
                      << " cannot be written by an unprivileged user";
     }
-    EXPECT_FALSE(SaveGame(path, WorkedExample(), "21:07:45"));
+    EXPECT_FALSE(SaveGame(path, FourFieldGame(), "21:07:45"));
     EXPECT_EQ(ReadTestFile(path), "old game");
 }
 #endif

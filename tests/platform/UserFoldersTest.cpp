@@ -24,25 +24,25 @@ constexpr const char* HomeVariable = "HOME";
 // unset; on Windows USERPROFILE there, APPDATA unset); the process environment is never touched.
 class UserFoldersLookup : public ::testing::Test {
 protected:
-    TempFolder m_root;
-    std::string m_home = m_root / "home";
-    std::map<std::string, std::string> m_variables{{HomeVariable, m_home}};
+    TempFolder root;
+    std::string home = root / "home";
+    std::map<std::string, std::string> variables{{HomeVariable, home}};
 
     Environment environment() const {
         return [this](const char* name) -> const char* {
-            const auto found = m_variables.find(name);
-            return found != m_variables.end() ? found->second.c_str() : nullptr;
+            const auto found = variables.find(name);
+            return found != variables.end() ? found->second.c_str() : nullptr;
         };
     }
     void set(const char* name, const std::optional<std::string>& value) {
         if (value) {
-            m_variables[name] = *value;
+            variables[name] = *value;
         } else {
-            m_variables.erase(name);
+            variables.erase(name);
         }
     }
 
-    void SetUp() override { makeFolder(m_home); }
+    void SetUp() override { makeFolder(home); }
     void makeFolder(const std::string& path) {
         ASSERT_TRUE(std::filesystem::create_directory(path)) << path;
     }
@@ -57,8 +57,8 @@ TEST_F(UserFoldersLookup, AppDataAndStateAreTheRoamingAndLocalFoldersOfTheProfil
         std::string fallback;
     };
     const Folder folders[] = {
-        {"APPDATA", AppDataFolder, m_home + "/AppData/Roaming"},
-        {"LOCALAPPDATA", StateFolder, m_home + "/AppData/Local"},
+        {"APPDATA", AppDataFolder, home + "/AppData/Roaming"},
+        {"LOCALAPPDATA", StateFolder, home + "/AppData/Local"},
     };
     struct Case {
         const char* name;
@@ -82,10 +82,10 @@ TEST_F(UserFoldersLookup, AppDataAndStateAreTheRoamingAndLocalFoldersOfTheProfil
         set(folder.variable, std::nullopt);
     }
 
-    std::string backslashed = m_home;
+    std::string backslashed = home;
     std::replace(backslashed.begin(), backslashed.end(), '/', '\\');
     set("USERPROFILE", backslashed + "\\");
-    EXPECT_EQ(AppDataFolder(environment()), m_home + "/AppData/Roaming")
+    EXPECT_EQ(AppDataFolder(environment()), home + "/AppData/Roaming")
         << "profile as Windows writes it";
     set("USERPROFILE", std::nullopt);
     set("HOMEDRIVE", "F:");
@@ -94,13 +94,13 @@ TEST_F(UserFoldersLookup, AppDataAndStateAreTheRoamingAndLocalFoldersOfTheProfil
 }
 
 TEST_F(UserFoldersLookup, DocumentsOfTheProfileOrTheProfile) {
-    EXPECT_EQ(DocumentsFolder(environment()), m_home) << "no Documents folder";
-    makeFolder(m_home + "/Documents");
-    EXPECT_EQ(DocumentsFolder(environment()), m_home + "/Documents");
+    EXPECT_EQ(DocumentsFolder(environment()), home) << "no Documents folder";
+    makeFolder(home + "/Documents");
+    EXPECT_EQ(DocumentsFolder(environment()), home + "/Documents");
     const UserFolders all = FindUserFolders(environment());
-    EXPECT_EQ(all.appData, m_home + "/AppData/Roaming");
-    EXPECT_EQ(all.documents, m_home + "/Documents");
-    EXPECT_EQ(all.state, m_home + "/AppData/Local");
+    EXPECT_EQ(all.appData, home + "/AppData/Roaming");
+    EXPECT_EQ(all.documents, home + "/Documents");
+    EXPECT_EQ(all.state, home + "/AppData/Local");
 }
 
 // The real environment comes through in UTF-8, also beyond the ANSI code page.
@@ -123,8 +123,8 @@ TEST_F(UserFoldersLookup, AppDataAndStateFollowTheirXdgVariables) {
         std::string fallback;
     };
     const Folder folders[] = {
-        {"XDG_CONFIG_HOME", AppDataFolder, m_home + "/.config"},
-        {"XDG_STATE_HOME", StateFolder, m_home + "/.local/state"},
+        {"XDG_CONFIG_HOME", AppDataFolder, home + "/.config"},
+        {"XDG_STATE_HOME", StateFolder, home + "/.local/state"},
     };
     struct Case {
         const char* name;
@@ -149,16 +149,16 @@ TEST_F(UserFoldersLookup, AppDataAndStateFollowTheirXdgVariables) {
     // Each folder follows its own variable only.
     set("XDG_STATE_HOME", "/srv/state");
     const UserFolders found = FindUserFolders(environment());
-    EXPECT_EQ(found.appData, m_home + "/.config");
+    EXPECT_EQ(found.appData, home + "/.config");
     EXPECT_EQ(found.state, "/srv/state");
 }
 
 TEST_F(UserFoldersLookup, DocumentsFromUserDirsOrDefault) {
-    const std::string config = m_root / "config";
+    const std::string config = root / "config";
     makeFolder(config);
-    makeFolder(m_home + "/Dokumenty");
-    makeFolder(m_home + "/Moje \"pliki\"");
-    makeFolder(m_root / "elsewhere");
+    makeFolder(home + "/Dokumenty");
+    makeFolder(home + "/Moje \"pliki\"");
+    makeFolder(root / "elsewhere");
     set("XDG_CONFIG_HOME", config);
 
     struct Case {
@@ -168,20 +168,19 @@ TEST_F(UserFoldersLookup, DocumentsFromUserDirsOrDefault) {
     };
     const Case cases[] = {
         {"home-relative entry", "# comment\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n",
-         m_home + "/Dokumenty"},
-        {"absolute entry", "XDG_DOCUMENTS_DIR=\"" + (m_root / "elsewhere") + "/\"\n",
-         m_root / "elsewhere"},
+         home + "/Dokumenty"},
+        {"absolute entry", "XDG_DOCUMENTS_DIR=\"" + (root / "elsewhere") + "/\"\n",
+         root / "elsewhere"},
         {"escaped quotes", "XDG_DOCUMENTS_DIR=\"$HOME/Moje \\\"pliki\\\"\"\n",
-         m_home + "/Moje \"pliki\""},
+         home + "/Moje \"pliki\""},
         {"last assignment wins",
          "XDG_DOCUMENTS_DIR=\"$HOME/Nowhere\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n",
-         m_home + "/Dokumenty"},
-        {"folder missing: home", "XDG_DOCUMENTS_DIR=\"$HOME/Nowhere\"\n", m_home},
-        {"commented out: default missing, home", "#XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n",
-         m_home},
-        {"relative path refused", "XDG_DOCUMENTS_DIR=\"Dokumenty\"\n", m_home},
-        {"documents disabled ($HOME)", "XDG_DOCUMENTS_DIR=\"$HOME/\"\n", m_home},
-        {"no file, no ~/Documents", std::nullopt, m_home},
+         home + "/Dokumenty"},
+        {"folder missing: home", "XDG_DOCUMENTS_DIR=\"$HOME/Nowhere\"\n", home},
+        {"commented out: default missing, home", "#XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n", home},
+        {"relative path refused", "XDG_DOCUMENTS_DIR=\"Dokumenty\"\n", home},
+        {"documents disabled ($HOME)", "XDG_DOCUMENTS_DIR=\"$HOME/\"\n", home},
+        {"no file, no ~/Documents", std::nullopt, home},
     };
     for (const Case& c : cases) {
         std::remove((config + "/user-dirs.dirs").c_str());
@@ -192,15 +191,15 @@ TEST_F(UserFoldersLookup, DocumentsFromUserDirsOrDefault) {
     }
 
     std::remove((config + "/user-dirs.dirs").c_str());
-    makeFolder(m_home + "/Documents");
-    EXPECT_EQ(DocumentsFolder(environment()), m_home + "/Documents");
+    makeFolder(home + "/Documents");
+    EXPECT_EQ(DocumentsFolder(environment()), home + "/Documents");
 }
 
 TEST_F(UserFoldersLookup, UserDirsAreReadFromTheDefaultConfigFolder) {
-    makeFolder(m_home + "/.config");
-    makeFolder(m_home + "/Dokumenty");
-    WriteTestFile(m_home + "/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n");
-    EXPECT_EQ(DocumentsFolder(environment()), m_home + "/Dokumenty");
+    makeFolder(home + "/.config");
+    makeFolder(home + "/Dokumenty");
+    WriteTestFile(home + "/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n");
+    EXPECT_EQ(DocumentsFolder(environment()), home + "/Dokumenty");
 }
 
 #endif

@@ -102,19 +102,21 @@ QImage MakeMainSkin(int scale) {
     p.save();
     p.setPen(QPen(QColor(110, 140, 214, 120), 1.0));
     p.setBrush(QColor(6, 14, 38, 150));
-    p.drawRoundedRect(QRectF(101.5, 384.5, 540, 128), 10, 10);
+    p.drawRoundedRect(QRectF(101.5, 376.5, 540, 146), 10, 10);
     p.restore();
     const struct {
         const char* key;
         const char* text;
         bool accent;
-    } columns[2][5] = {
+    } columns[2][7] = {
         {
             {"F2", "nowa gra", true},
             {"F1", "pomoc", false},
             {"USTAWIENIA", "pola i kolory", false},
             {"H", "podpowiedź", false},
+            {"I", "co jeszcze pasuje", false},
             {"L", "liczby na kulkach", false},
+            {"D", "dźwięk", false},
         },
         {
             {"1–8", "kolory", true},
@@ -122,26 +124,28 @@ QImage MakeMainSkin(int scale) {
             {"← → Home End", "kursor", false},
             {"Delete", "wyczyść pole", false},
             {"Backspace", "cofnij kolor", false},
+            {"R", "powtórz rząd", false},
+            {"Ctrl+Z, Ctrl+Y", "cofnij, ponów", false},
         },
     };
     const double keyLeft[2] = {111, 371};
     constexpr double KeyWidth = 104;
     constexpr double TextWidth = 132;
-    const QFont hintFont = Font(FontKind::Sans, 13);
+    const QFont hintFont = Font(FontKind::Sans, 12);
     for (int c = 0; c < 2; ++c) {
-        double y = 390;
+        double y = 380;
         for (const auto& h : columns[c]) {
             const QString key = QString::fromUtf8(h.key);
             const QString text = QString::fromUtf8(h.text);
             const QColor colour = h.accent ? scheme::Yellow : scheme::Text;
-            DrawText(p, QRectF(keyLeft[c], y, KeyWidth, 23), Qt::AlignRight | Qt::AlignVCenter, key,
-                     FittedFont(FontKind::SansBold, 13, key, KeyWidth), colour, true);
-            DrawText(p, QRectF(keyLeft[c] + KeyWidth + 4, y, 16, 23), Qt::AlignCenter,
+            DrawText(p, QRectF(keyLeft[c], y, KeyWidth, 20), Qt::AlignRight | Qt::AlignVCenter, key,
+                     FittedFont(FontKind::SansBold, 12, key, KeyWidth), colour, true);
+            DrawText(p, QRectF(keyLeft[c] + KeyWidth + 4, y, 16, 20), Qt::AlignCenter,
                      QString::fromUtf8("—"), hintFont, scheme::TextDim);
-            DrawText(p, QRectF(keyLeft[c] + KeyWidth + 24, y, TextWidth, 23),
+            DrawText(p, QRectF(keyLeft[c] + KeyWidth + 24, y, TextWidth, 20),
                      Qt::AlignLeft | Qt::AlignVCenter, text,
-                     FittedFont(FontKind::Sans, 13, text, TextWidth), colour, true);
-            y += 23.5;
+                     FittedFont(FontKind::Sans, 12, text, TextWidth), colour, true);
+            y += 20.5;
         }
     }
 

@@ -16,6 +16,7 @@
 #include "dialogs/SkinControls.h"
 #include "dialogs/UWarning.h"
 #include "platform/qt/Sound.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -26,8 +27,14 @@ public:
 
 // One main window with a game, shared by all benchmarks.
 struct Board {
+    // The games played here keep their settings and autosave in a scratch home, not the user's.
+    TempFolder home;
     SilentSound sound;
-    TFGlowny window{{sound, FindUserFolders(), [] { return 45'296'789u; }, [](int) {}, [] {}}};
+    TFGlowny window{{sound,
+                     {home / ".config", home / "Documents", home / ".local/state"},
+                     [] { return 45'296'789u; },
+                     [](int) {},
+                     [] {}}};
     TFWarning warning;
     SkinControl* palette = nullptr;
     SkinControl* board = nullptr;
