@@ -11,7 +11,11 @@
 #include <optional>
 #include <string_view>
 
+#include <optional>
+
 #include "board/UGlowny.h"
+#include "persistence/StatisticsFile.h"
+#include "platform/Files.h"
 #include "platform/qt/FileNames.h"
 
 namespace {
@@ -36,6 +40,8 @@ struct Texts {
     const char* usage;
     const char* twoFiles;
     const char* noDisplay;
+    const char* statistics;
+    const char* unreadableStatistics;
 };
 constexpr Texts English{
     "Glowolamacz %1: a code-breaking board game. Find the hidden row of coloured pegs in twelve "
@@ -47,6 +53,8 @@ constexpr Texts English{
     "Usage: %1 [options] [file]",
     "Only one board file can be continued.",
     "%1: cannot open a window — no working graphical display (%2).",
+    "Print the statistics of every setting played, tab-separated, and exit.",
+    "%1: %2 cannot be read; the game sets it aside at its next start.",
 };
 constexpr Texts Polish{
     "Glowolamacz %1: gra planszowa w łamanie kodu. Odgadnij ukryty rząd kolorowych kulek w "
@@ -58,6 +66,8 @@ constexpr Texts Polish{
     "Użycie: %1 [opcje] [plik]",
     "Można kontynuować tylko jeden plik planszy.",
     "%1: nie można otworzyć okna — brak działającego ekranu graficznego (%2).",
+    "Wypisz statystykę każdego rozegranego ustawienia (pola oddzielone tabulatorem) i zakończ.",
+    "%1: nie można odczytać %2; gra odłoży ten plik na bok przy następnym starcie.",
 };
 
 QString Text(const char* text) {
@@ -154,8 +164,10 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, Text(texts.help));
     const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
                                            Text(texts.version));
+    const QCommandLineOption statistics(QStringLiteral("statistics"), Text(texts.statistics));
     parser.addOption(help);
     parser.addOption(versionOption);
+    parser.addOption(statistics);
     // Qt's options are single words after one dash ("-platform xcb"), so every single-dash
     // word is read as one option, not as a run of one-letter options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -175,6 +187,10 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
         result.exitNow = true;
         result.output = QStringLiteral("Glowolamacz %1\n").arg(version);
         return result;
+    } else if (parser.isSet(statistics)) {
+        result.exitNow = true;
+        result.listStatistics = true;
+        return result;
     } else if (parser.positionalArguments().size() > 1) {
         error = Text(texts.twoFiles);
     } else {
@@ -190,6 +206,20 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
     result.output = QStringLiteral("%1: %2\n\n").arg(QString::fromUtf8(ProgramName), error) +
                     HelpOf(parser, texts);
     return result;
+}
+
+QString StatisticsOutput(const std::string& file, bool polish, QString& warning) {
+    std::optional<PlayStatistics> statistics = ReadStatistics(file);
+    if (!statistics) {
+        // Only the game sets a damaged file aside: a listing changes nothing.
+        if (FileExists(file) || DirectoryExists(file)) {
+            warning = Text((polish ? Polish : English).unreadableStatistics)
+                          .arg(QString::fromUtf8(ProgramName), QString::fromStdString(file)) +
+                      QLatin1Char('\n');
+        }
+        statistics.emplace();
+    }
+    return QString::fromStdString(StatisticsListing(*statistics));
 }
 
 void ContinueAtStart(TFGlowny& mainWindow, const CommandLine& command) {

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Glowolamacz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's command line: --help, --version and an optional board file to continue.
-// Read before any window exists, so the two informative options work without a display.
+// The program's command line: --help, --version, --statistics and an optional board file to
+// continue. Read before any window exists, so the informative options work without a display.
 
 #include <QString>
 #include <QStringList>
 
+#include <string>
 #include "platform/UserFolders.h"
 
 class TFGlowny;
@@ -19,6 +20,9 @@ struct CommandLine {
     int exitCode = 0;
     QString output;
     bool toStderr = false;
+    // --statistics: print StatisticsListing of the statistics file and exit 0 (`output` is
+    // empty; the listing is made where the folders are known).
+    bool listStatistics = false;
     // The board file to continue once the main window is up (FileNameBytes gives its bytes);
     // empty for the bare start.
     QString boardFile;
@@ -46,6 +50,11 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
 // The one line (with its line end) that says no window can be opened because the display named
 // by `variable` ("DISPLAY", "WAYLAND_DISPLAY") cannot be reached.
 QString NoDisplayText(const QString& variable, bool polish);
+
+// --statistics: the listing of the statistics in `file` (the header alone when there is no
+// file). A file that cannot be used lists nothing and is left as it is; `warning` then gets a
+// line for standard error, in Polish with `polish`.
+QString StatisticsOutput(const std::string& file, bool polish, QString& warning);
 
 // Continues the command line's board file, if it names one, as soon as the message loop runs:
 // after the main window has been shown and has read the settings, as "Kontynuacja gry" would

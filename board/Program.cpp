@@ -12,6 +12,7 @@
 #include "dialogs/UGratulacje.h"
 #include "dialogs/UKondolencje.h"
 #include "dialogs/UMenu.h"
+#include "dialogs/UStatystyka.h"
 #include "dialogs/UUstawienia.h"
 #include "dialogs/UWarning.h"
 #include "platform/OpenAlDevice.h"
@@ -54,6 +55,7 @@ int RunProgram(int& argc, char** argv, const std::function<void(TFGlowny&)>& atS
     TFAbout about;
     TFGratulacje gratulacje;
     TFKondolencje kondolencje;
+    TFStatystyka statystyka;
     // The help and the home page: a desktop without a browser is reported to the player.
     DesktopOpener desktop([&mainWindow](const QUrl& url) { mainWindow.desktopRefused(url); });
 

@@ -30,10 +30,12 @@
 #include "dialogs/UGratulacje.h"
 #include "dialogs/UKondolencje.h"
 #include "dialogs/UMenu.h"
+#include "dialogs/UStatystyka.h"
 #include "dialogs/UUstawienia.h"
 #include "dialogs/UWarning.h"
 #include "persistence/NumbersMode.h"
 #include "persistence/SoundMode.h"
+#include "persistence/StatisticsFile.h"
 #include "persistence/UIni.h"
 #include "persistence/UZapis.h"
 #include "platform/qt/FileNames.h"
@@ -47,6 +49,7 @@ enum class KeyWhen {
     Always,
     CodeDisplayArmed,  // after Ctrl+Alt+Shift+K, until the display is hidden again
     OnTheBoard,        // no modal window and no drop-down open
+    NoModalWindow,     // the board or the drop-down has the keyboard
     GamePlay,          // a game runs and no drop-down is open
 };
 
@@ -57,6 +60,7 @@ enum class KeyAction {
     ToggleCodeDisplay,
     Hint,
     ToggleNumbersMode,
+    ShowStatistics,
     PlaceColour,  // the digit is the colour; digits beyond the colours in play do nothing
     CursorLeft,
     CursorRight,
@@ -65,6 +69,13 @@ enum class KeyAction {
     ClearField,
     ClearPreviousField,
     CheckRow,
+    OpenGameMenu,
+    OpenHelpMenu,
+    OpenOptionsMenu,
+    Settings,
+    SaveGame,
+    ContinueGame,
+    Close,
     Undo,
     Redo,
     RepeatRow,
@@ -109,6 +120,7 @@ constexpr QRect LCloseRect{698, 22, 20, 17};
 constexpr QRect LMenuGraRect{51, 52, 60, 17};
 constexpr QRect LMenuUstawieniaRect{113, 52, 99, 17};
 constexpr QRect LMenuPomocRect{223, 52, 72, 17};
+constexpr QRect LMenuOpcjeRect{305, 52, 62, 17};
 constexpr QRect LPodpowiedzRect{424, 54, 209, 13};
 constexpr QRect PKoloryRect{51, 80, BoardWidth, BoardHeight};
 constexpr QRect PKulkiRect{73, 527, PaletteWidth, PaletteHeight};
@@ -144,6 +156,7 @@ constexpr ModifierRule Plain{CtrlAltShiftMeta, {}};
 constexpr ModifierRule ShiftAtMost{Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier, {}};
 constexpr ModifierRule CtrlAltShift{CtrlAltShiftMeta,
                                     Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier};
+constexpr ModifierRule AltOnly{CtrlAltShiftMeta, Qt::AltModifier};
 constexpr ModifierRule Ctrl{CtrlAltShiftMeta, Qt::ControlModifier};
 constexpr ModifierRule CtrlShift{CtrlAltShiftMeta, Qt::ControlModifier | Qt::ShiftModifier};
 
@@ -163,6 +176,8 @@ constexpr KeyBinding MainWindowKeys[] = {
     {Qt::Key_H, Plain, KeyWhen::OnTheBoard, KeyAction::Hint},
     // L ("liczby"): the numbers on the pegs.
     {Qt::Key_L, NoModifiers, KeyWhen::Always, KeyAction::ToggleNumbersMode},
+    // S: the statistics window, with or without a game.
+    {Qt::Key_S, Plain, KeyWhen::OnTheBoard, KeyAction::ShowStatistics},
     {{Qt::Key_1, Qt::Key_8}, ShiftAtMost, KeyWhen::GamePlay, KeyAction::PlaceColour},
     {Qt::Key_Left, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CursorLeft},
     {Qt::Key_Right, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CursorRight},
@@ -173,15 +188,26 @@ constexpr KeyBinding MainWindowKeys[] = {
     {Qt::Key_Return, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CheckRow},
     {Qt::Key_Enter, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CheckRow},  // the keypad's
     {Qt::Key_Space, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CheckRow},
+    // The menu bar: Alt and the word's first letter, F10 for the first word; the open drop-down
+    // takes its own keys (Up, Down, Enter, Esc, Left, Right).
+    {Qt::Key_G, AltOnly, KeyWhen::NoModalWindow, KeyAction::OpenGameMenu},
+    {Qt::Key_F10, NoModifiers, KeyWhen::NoModalWindow, KeyAction::OpenGameMenu},
+    {Qt::Key_P, AltOnly, KeyWhen::NoModalWindow, KeyAction::OpenHelpMenu},
+    {Qt::Key_O, AltOnly, KeyWhen::NoModalWindow, KeyAction::OpenOptionsMenu},
+    {Qt::Key_U, AltOnly, KeyWhen::NoModalWindow, KeyAction::Settings},
+    // The game menu's commands.
+    {Qt::Key_S, Ctrl, KeyWhen::NoModalWindow, KeyAction::SaveGame},
+    {Qt::Key_O, Ctrl, KeyWhen::NoModalWindow, KeyAction::ContinueGame},
+    {Qt::Key_Q, Ctrl, KeyWhen::NoModalWindow, KeyAction::Close},
     // Undo and redo in the row being filled, with the usual shortcuts.
     {Qt::Key_Z, Ctrl, KeyWhen::GamePlay, KeyAction::Undo},
     {Qt::Key_Y, Ctrl, KeyWhen::GamePlay, KeyAction::Redo},
     {Qt::Key_Z, CtrlShift, KeyWhen::GamePlay, KeyAction::Redo},
     // R ("repeat"): the last checked row again; I ("informacja"): what is still possible;
-    // D ("dźwięk"): sound on or off.
-    {Qt::Key_R, Plain, KeyWhen::GamePlay, KeyAction::RepeatRow},
-    {Qt::Key_I, Plain, KeyWhen::GamePlay, KeyAction::WhatIsPossible},
-    {Qt::Key_D, Plain, KeyWhen::OnTheBoard, KeyAction::ToggleSound},
+    // D ("dźwięk"): sound on or off. Shift (or Caps Lock) changes none of them.
+    {Qt::Key_R, ShiftAtMost, KeyWhen::GamePlay, KeyAction::RepeatRow},
+    {Qt::Key_I, ShiftAtMost, KeyWhen::GamePlay, KeyAction::WhatIsPossible},
+    {Qt::Key_D, ShiftAtMost, KeyWhen::OnTheBoard, KeyAction::ToggleSound},
 };
 
 bool Fits(const KeyBinding& binding, const QKeyEvent& event) {
@@ -214,7 +240,9 @@ TFGlowny::TFGlowny(Services services)
     LMenuUstawienia = new SkinControl(this, "LMenuUstawienia", LMenuUstawieniaRect);
     LMenuUstawienia->setMouseTracking(true);
     LMenuPomoc = new SkinControl(this, "LMenuPomoc", LMenuPomocRect);
-    for (SkinControl* label : {LListwa, LMinimize, LClose, LMenuGra, LMenuUstawienia, LMenuPomoc}) {
+    LMenuOpcje = new SkinControl(this, "LMenuOpcje", LMenuOpcjeRect);
+    for (SkinControl* label :
+         {LListwa, LMinimize, LClose, LMenuGra, LMenuUstawienia, LMenuPomoc, LMenuOpcje}) {
         label->setHandCursor();
     }
 
@@ -250,6 +278,7 @@ TFGlowny::TFGlowny(Services services)
     connect(LMenuUstawienia, &SkinControl::clicked, this, &TFGlowny::LMenuUstawieniaClick);
     connect(LMenuUstawienia, &SkinControl::mouseMove, this, &TFGlowny::LMenuUstawieniaMouseMove);
     connect(LMenuPomoc, &SkinControl::clicked, this, &TFGlowny::LMenuPomocClick);
+    connect(LMenuOpcje, &SkinControl::clicked, this, &TFGlowny::LMenuOpcjeClick);
     connect(ImKolory, &SkinControl::clicked, this, &TFGlowny::ImKoloryClick);
     connect(ImKolory, &SkinControl::mouseDown, this,
             [this](Qt::MouseButton, QPoint pos, QPointF) { ImKoloryMouseDown(pos.x(), pos.y()); });
@@ -302,6 +331,12 @@ void TFGlowny::FormShow() {
     m_numbersMode = LoadNumbersMode(m_services.folders);
     m_soundOn = LoadSoundOn(m_services.folders);
     m_pegStrip = grafika::LoadPegStrip(m_numbersMode, m_pictureScale);
+    m_statisticsFile = StatisticsFilePath(m_services.folders);
+    if (!m_statisticsFile.empty()) {
+        m_statistics = LoadStatistics(m_statisticsFile);
+    }
+    // A game the file saw running is kept until the start decides: restored from the autosave
+    // it goes on, replaced by a board file it is abandoned, gone it counts as nothing.
     HidePlayPanels();
     m_state.inProgress = false;
     LPodpowiedz->hide();
@@ -374,6 +409,57 @@ void TFGlowny::HidePlayPanels() {
     PKolory->hide();
     PKulki->hide();
     PButtony->hide();
+}
+
+void TFGlowny::openMenuByKeyboard(DropDownMenu which) {
+    if (TFMenu* dropDown = menu::FMenu) {
+        dropDown->openByKeyboard(which);
+    }
+}
+
+void TFGlowny::activateHost() {
+    activateWindow();
+}
+
+bool TFGlowny::optionApplies(Option option) const {
+    switch (option) {
+        case Option::Hint:
+        case Option::WhatIsPossible:
+        case Option::Undo:
+        case Option::RepeatRow:
+            return m_state.inProgress;
+        case Option::NumbersMode:
+        case Option::Statistics:
+        case Option::Sound:
+            return true;
+    }
+    return false;
+}
+
+void TFGlowny::runOption(Option option) {
+    switch (option) {
+        case Option::Hint:
+            FillSuggestedRow(m_state, *this);
+            break;
+        case Option::WhatIsPossible:
+            whatIsPossibleCommand();
+            break;
+        case Option::Undo:
+            undoCommand();
+            break;
+        case Option::RepeatRow:
+            repeatRowCommand();
+            break;
+        case Option::NumbersMode:
+            toggleNumbersMode();
+            break;
+        case Option::Statistics:
+            StatisticsCommand();
+            break;
+        case Option::Sound:
+            toggleSoundCommand();
+            break;
+    }
 }
 
 QPoint TFGlowny::hostPosition() const {
@@ -496,7 +582,13 @@ bool TFGlowny::continueGameFromFile(const QString& file) {
 }
 
 void TFGlowny::restoreUnfinishedGame() {
-    if (m_state.inProgress || m_autosave.restore(m_state) != AutosaveRestore::Restored) {
+    if (m_state.inProgress) {
+        return;
+    }
+    if (m_autosave.restore(m_state) != AutosaveRestore::Restored) {
+        // The game the statistics saw running last time is gone without an end (no autosave,
+        // or one set aside): it counts as nothing.
+        countGame(m_statistics.ForgetRunningGame());
         return;
     }
     // Exactly as a continued board file: checked rows with their markers, the row being filled
@@ -518,24 +610,32 @@ void TFGlowny::saveUnfinishedGame() {
 // ---- the life of a game ----
 
 void TFGlowny::gameStarted() {
-    // The new game's own autosave replaces whatever the file held.
+    // The new game's own autosave replaces whatever the file held. The statistics note it as
+    // running (a game the last run left in the autosave and this one replaced counts as
+    // abandoned).
     m_autosave.save(m_state);
+    countGame(m_statistics.GameStarted(m_state.settings));
 }
 
 void TFGlowny::gameRestored() {
-    // Nothing for the autosave to do: the file already holds this very game.
+    // Nothing for the autosave to do: the file already holds this very game. For the
+    // statistics it is the game they saw start, not a new one.
+    countGame(m_statistics.GameRestored(m_state.settings));
 }
 
-void TFGlowny::gameEnded(GameOutcome) {
+void TFGlowny::gameEnded(GameOutcome outcome) {
     m_autosaveTimer->stop();
     m_autosavePending = false;
     m_autosave.discard();
+    countGame(outcome == GameWon ? m_statistics.GameWon(m_state.currentRow)
+                                 : m_statistics.GameLost());
 }
 
 void TFGlowny::gameAbandoned() {
     m_autosaveTimer->stop();
     m_autosavePending = false;
     m_autosave.discard();
+    countGame(m_statistics.GameAbandoned());
 }
 
 void TFGlowny::rowChanged() {
@@ -573,6 +673,28 @@ void TFGlowny::checkRowCommand() {
     }
 }
 
+void TFGlowny::StatisticsCommand() {
+    menu::CloseDropDown();
+    statystyka::ShowStatisticsScreen(this, m_statistics, m_state.settings,
+                                     [this] { countGame(true); });
+}
+
+void TFGlowny::hint() {
+    const int filledBefore = m_state.rowCount();
+    changeRow([this] { FillSuggestedRow(m_state, *this); });
+    // Only a hint that filled a row of a running game marks it.
+    if (m_state.inProgress && filledBefore > 0) {
+        countGame(m_statistics.HintUsed());
+    }
+}
+
+void TFGlowny::countGame(bool changed) {
+    // A file that cannot be written costs only the record; play goes on.
+    if (changed && !m_statisticsFile.empty()) {
+        StoreStatistics(m_statisticsFile, m_statistics);
+    }
+}
+
 // ---- mouse ----
 
 void TFGlowny::ImTloClick() {
@@ -601,6 +723,10 @@ void TFGlowny::LMenuUstawieniaClick() {
     // (a touch screen, a test) must not leave it over the modal dialog.
     menu::CloseDropDown();
     SettingsCommand();
+}
+
+void TFGlowny::LMenuOpcjeClick() {
+    menu::OpenDropDown(OptionsMenu);
 }
 
 void TFGlowny::LMenuPomocClick() {
@@ -696,6 +822,8 @@ bool TFGlowny::keyApplies(KeyWhen when) const {
             return m_codeDisplayArmed;
         case KeyWhen::OnTheBoard:
             return QApplication::activeModalWidget() == nullptr && !dropDownOpen;
+        case KeyWhen::NoModalWindow:
+            return QApplication::activeModalWidget() == nullptr;
         case KeyWhen::GamePlay:
             return m_state.inProgress && !dropDownOpen;
     }
@@ -724,7 +852,10 @@ void TFGlowny::runKeyAction(KeyAction action, const QKeyEvent& event) {
             }
             break;
         case KeyAction::Hint:
-            changeRow([this] { FillSuggestedRow(m_state, *this); });
+            hint();
+            break;
+        case KeyAction::ShowStatistics:
+            StatisticsCommand();
             break;
         case KeyAction::ToggleNumbersMode:
             toggleNumbersMode();
@@ -780,6 +911,30 @@ void TFGlowny::runKeyAction(KeyAction action, const QKeyEvent& event) {
             if (!event.isAutoRepeat()) {
                 toggleSoundCommand();
             }
+            break;
+        case KeyAction::OpenGameMenu:
+            openMenuByKeyboard(GameMenu);
+            break;
+        case KeyAction::OpenHelpMenu:
+            openMenuByKeyboard(HelpMenu);
+            break;
+        case KeyAction::OpenOptionsMenu:
+            openMenuByKeyboard(OptionsMenu);
+            break;
+        case KeyAction::Settings:
+            LMenuUstawieniaClick();
+            break;
+        case KeyAction::SaveGame:
+            menu::CloseDropDown();
+            SaveGameCommand();
+            break;
+        case KeyAction::ContinueGame:
+            menu::CloseDropDown();
+            ContinueGameCommand();
+            break;
+        case KeyAction::Close:
+            menu::CloseDropDown();
+            CloseWithConfirmation();
             break;
     }
 }
@@ -974,7 +1129,14 @@ void TFGlowny::ShowWinScreen() {
     gameEnded(GameWon);
     // The game has ended on the row just scored: its markers are now the last row's words.
     AnnounceBoardChanges(*ImKolory);
-    gratulacje::ShowWinScreen(this);
+    // The win screen shows the row just found, with the pegs the board shows.
+    WonGame won;
+    for (int field = 1; field <= m_state.settings.fieldCount; ++field) {
+        won.hiddenRow.push_back(m_state.hiddenRow[field].colour);
+    }
+    won.row = m_state.currentRow;
+    won.pegStrip = m_pegStrip;
+    gratulacje::ShowWinScreen(this, won);
 }
 
 void TFGlowny::ShowLossScreen() {

@@ -8,11 +8,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/GameEffects.h"
 #include "core/GameState.h"
 #include "core/RowHistory.h"
+#include "core/Statistics.h"
 #include "core/UProcedury.h"
 #include "dialogs/SkinControls.h"
 #include "dialogs/UMenu.h"
@@ -103,8 +105,15 @@ public:
     // and where the help file or the page is.
     void desktopRefused(const QUrl& url);
     void ShowAboutScreen() override;
+    void activateHost() override;
+    bool optionApplies(Option option) const override;
+    void runOption(Option option) override;
     // USTAWIENIA: the settings dialog; accepted settings are stored and start a new game.
     void SettingsCommand();
+    // S: the statistics of the setting in force, with or without a running game.
+    void StatisticsCommand();
+    // What is counted about play so far (the statistics window shows it).
+    const PlayStatistics& statistics() const { return m_statistics; }
     // Ctrl+Z / Ctrl+Y: take back the last change to the row being filled, or put it back.
     void undoCommand();
     void redoCommand();
@@ -115,7 +124,7 @@ public:
     void whatIsPossibleCommand();
     // D: sound on or off, at once, remembered in Dzwiek.ini. Off, no sound device is opened.
     void toggleSoundCommand();
-    bool soundOn() const;
+    bool soundOn() const override;
 
     // GameEffects: the game flow paints, asks and plays through these.
     void LoadGameImages() override;
@@ -166,6 +175,10 @@ private:
     bool keyApplies(KeyWhen when) const;
     // Keys that play a game act through the core operation their mouse counterpart uses.
     void runKeyAction(KeyAction action, const QKeyEvent& event);
+    // H: the hint fills the current row; a running game is marked as hinted.
+    void hint();
+    // Stores the statistics when `changed` (a statistics call said so).
+    void countGame(bool changed);
     // Switches the numbers on the pegs, stores the choice and repaints at once.
     void toggleNumbersMode();
     // Puts the peg strip and palette of the mode in force on the screen, and paints every peg
@@ -179,6 +192,9 @@ private:
     void LMenuUstawieniaClick();
     void LMenuUstawieniaMouseMove();
     void LMenuPomocClick();
+    void LMenuOpcjeClick();
+    // Alt+G, F10, Alt+P, Alt+O: the drop-down with its first item selected for the keyboard.
+    void openMenuByKeyboard(DropDownMenu which);
     void ImKoloryClick();
     void ImKoloryMouseDown(int x, int y);
     void ImKulkiMouseDown(int x);
@@ -219,6 +235,7 @@ private:
     SkinControl* LMenuGra = nullptr;
     SkinControl* LMenuUstawienia = nullptr;
     SkinControl* LMenuPomoc = nullptr;
+    SkinControl* LMenuOpcje = nullptr;
     QLabel* LPodpowiedz = nullptr;
     QWidget* PKolory = nullptr;
     SkinControl* ImKolory = nullptr;
@@ -238,6 +255,8 @@ private:
     TitleStripDrag m_drag{*this};
     bool m_codeDisplayArmed = false;  // Ctrl+Alt+Shift+K was pressed
     bool m_numbersMode = false;
+    PlayStatistics m_statistics;
+    std::string m_statisticsFile;  // empty: the statistics are counted but not kept
     bool m_soundOn = true;
     RowHistory m_rowHistory;           // of the row being filled
     bool m_hiddenRowRevealed = false;  // the board shows the hidden row of a lost game

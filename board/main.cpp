@@ -14,6 +14,7 @@
 #include "board/CommandLine.h"
 #include "board/DisplayCheck.h"
 #include "board/Program.h"
+#include "persistence/StatisticsFile.h"
 #include "platform/UserFolders.h"
 
 namespace {
@@ -45,7 +46,12 @@ int PrintAndExit(const CommandLine& command, bool polish) {
 
 int main(int argc, char** argv) {
     const bool polish = PolishMessages(ProcessEnvironment);
-    const CommandLine command = ReadCommandLine(argc, argv, polish);
+    CommandLine command = ReadCommandLine(argc, argv, polish);
+    if (command.listStatistics) {
+        QString warning;
+        command.output = StatisticsOutput(StatisticsFilePath(FindUserFolders()), polish, warning);
+        std::fputs(warning.toLocal8Bit().constData(), stderr);
+    }
     if (command.exitNow) {
         return PrintAndExit(command, polish);
     }

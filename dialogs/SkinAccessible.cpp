@@ -56,6 +56,9 @@ constexpr Spoken SpokenControls[] = {
     {"FUstawienia", "CIloscPol", QAccessible::ComboBox, "Ilość pól"},
     {"FUstawienia", "CIloscKolorow", QAccessible::ComboBox, "Ilość kolorów"},
     {"FUstawienia", "CPowtarza", QAccessible::ComboBox, "Kolory mogą się powtarzać"},
+    // The statistics window: its button, and its picture, whose counts come as its description.
+    {"FStatystyka", "LWyzeruj", QAccessible::Button, "WYZERUJ"},
+    {"FStatystyka", "ImStatystyka", QAccessible::StaticText, "Statystyka"},
     // The screens' pictures, read as their painted words.
     {"FGratulacje", "ImAbout", QAccessible::StaticText,
      "GRATULACJE. Ukryty układ odgadnięty! Brawo, świetna gra."},

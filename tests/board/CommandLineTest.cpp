@@ -34,6 +34,7 @@ struct ParseCase {
     bool toStderr;
     std::vector<const char*> outputHas;
     const char* boardFile;
+    bool listStatistics = false;
 };
 
 const ParseCase ParseCases[] = {
@@ -65,8 +66,10 @@ const ParseCase ParseCases[] = {
      true,
      0,
      false,
-     {"Usage: glowolamacz [options] [file]", "--version", "board file (.txv)"},
+     {"Usage: glowolamacz [options] [file]", "--version", "--statistics", "board file (.txv)"},
      ""},
+    {"StatisticsAreListed", {"--statistics"}, true, 0, false, {}, "", true},
+    {"StatisticsWinOverAFile", {"plansza.txv", "--statistics"}, true, 0, false, {}, "", true},
     {"ShortHelp", {"-h"}, true, 0, false, {"Usage: glowolamacz", "--help"}, ""},
     {"HelpWinsOverAFile", {"plansza.txv", "--help"}, true, 0, false, {"Usage:"}, ""},
     {"LongVersion", {"--version"}, true, 0, false, {"Glowolamacz 2.0\n"}, ""},
@@ -106,12 +109,13 @@ TEST_P(CommandLineParse, PrintsReturnsOrContinues) {
     EXPECT_EQ(command.exitCode, c.exitCode);
     EXPECT_EQ(command.toStderr, c.toStderr);
     EXPECT_EQ(command.boardFile, QString::fromUtf8(c.boardFile));
+    EXPECT_EQ(command.listStatistics, c.listStatistics);
     for (const char* part : c.outputHas) {
         EXPECT_TRUE(command.output.contains(QString::fromUtf8(part)))
             << part << " missing from:\n"
             << command.output.toStdString();
     }
-    if (!c.exitNow) {
+    if (!c.exitNow || c.listStatistics) {
         EXPECT_TRUE(command.output.isEmpty());
     }
 }

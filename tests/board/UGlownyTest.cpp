@@ -26,6 +26,7 @@
 
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -44,8 +45,10 @@
 #include "dialogs/UGratulacje.h"
 #include "dialogs/UKondolencje.h"
 #include "dialogs/UMenu.h"
+#include "dialogs/UStatystyka.h"
 #include "dialogs/UUstawienia.h"
 #include "dialogs/UWarning.h"
+#include "persistence/StatisticsFile.h"
 #include "persistence/UIni.h"
 #include "persistence/UKodowanie.h"
 #include "platform/Files.h"
@@ -580,7 +583,7 @@ TEST_F(UGlowny, RRepeatsIShowsWhatIsPossibleDSwitchesTheSound) {
     press(Qt::Key_Return);
     ASSERT_EQ(window.state().currentRow, 2);
 
-    press(Qt::Key_R);
+    press(Qt::Key_R, Qt::ShiftModifier);  // a capital R as well
     EXPECT_EQ(rowColours(2), guess);
     EXPECT_EQ(window.state().currentField, 6);
     expectRowOnBoard(2, guess, 6);
@@ -1024,9 +1027,11 @@ protected:
     void click(const char* name, QPoint at = {5, 5}) {
         QTest::mouseClick(control(name), Qt::LeftButton, {}, at);
     }
-    void press(Qt::Key key) { QTest::keyClick(window.windowHandle(), key); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window.windowHandle(), key, modifiers);
+    }
     void menuItem(DropDownMenu which, const char* item) {
-        click(which == GameMenu ? "LMenuGra" : "LMenuPomoc");
+        click(which == GameMenu ? "LMenuGra" : which == HelpMenu ? "LMenuPomoc" : "LMenuOpcje");
         ASSERT_TRUE(menu.isVisible());
         QTest::mouseClick(menu.findChild<QWidget*>(item), Qt::LeftButton, {}, QPoint(3, 3));
     }
@@ -1115,6 +1120,85 @@ TEST_F(UGlownyMenus, MenuBarWordsOpenTheDropDownUnderThem) {
     EXPECT_FALSE(menu.findChild<QWidget*>("PMenuPomoc")->isHidden());
     mouseOver("LMenuUstawienia");
     EXPECT_FALSE(menu.isVisible());
+}
+
+// Every command of the menus from the keyboard: the menu-bar keys open the drop-downs with their
+// first item selected (Alt+U the settings), and the game menu's commands have shortcuts.
+TEST_F(UGlownyMenus, MenuKeysAndShortcuts) {
+    start();
+    const auto alt = Qt::AltModifier;
+    const auto ctrl = Qt::ControlModifier;
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int open;              // the drop-down open afterwards, 0 none
+        const char* selected;  // its item selected for the keyboard
+        const char* modal;     // the modal window the key opens, answered with Esc / Z
+        std::vector<QString> notices;
+    };
+    const Case cases[] = {
+        {"Alt+G: GRA", Qt::Key_G, alt, GameMenu, "LNowaGra", nullptr, {}},
+        {"F10: GRA", Qt::Key_F10, Qt::NoModifier, GameMenu, "LNowaGra", nullptr, {}},
+        {"Alt+P: POMOC", Qt::Key_P, alt, HelpMenu, "LPomoc", nullptr, {}},
+        {"Alt+O: OPCJE", Qt::Key_O, alt, OptionsMenu, "LOpcjaPodpowiedz", nullptr, {}},
+        {"G alone: nothing", Qt::Key_G, Qt::NoModifier, 0, nullptr, nullptr, {}},
+        {"Ctrl+G: nothing", Qt::Key_G, ctrl, 0, nullptr, nullptr, {}},
+        {"Alt+U: the settings", Qt::Key_U, alt, 0, nullptr, "FUstawienia", {}},
+        {"Ctrl+O: continue", Qt::Key_O, ctrl, 0, nullptr, "DlOpen", {}},
+        {"Ctrl+S without a game: refused",
+         Qt::Key_S,
+         ctrl,
+         0,
+         nullptr,
+         "FWarning",
+         {SaveWithoutGame}},
+        {"Alt+S: nothing", Qt::Key_S, alt, 0, nullptr, nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        menu::CloseDropDown();
+        ModalWatcher watcher(3000);
+        if (c.modal != nullptr) {
+            watcher.on(c.modal, [this](QWidget* modal) {
+                if (modal->objectName() == "FWarning") {
+                    answer(Qt::Key_Z)(modal);
+                } else {
+                    QTest::keyClick(modal, Qt::Key_Escape);
+                }
+            });
+        }
+        press(c.key, c.modifiers);
+        EXPECT_TRUE(watcher.allAnswered());
+        EXPECT_EQ(menu.openMenu(), c.open);
+        EXPECT_EQ(menu.keyboardItem(), c.selected ? menu.findChild<QLabel*>(c.selected) : nullptr);
+        EXPECT_EQ(messages, c.notices);
+    }
+
+    // Alt+G and Enter start a game; Ctrl+Q then asks before ending it.
+    press(Qt::Key_G, alt);
+    QTest::keyClick(&menu, Qt::Key_Return);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_TRUE(window.state().inProgress);
+    {
+        ModalWatcher watcher(3000);
+        watcher.on("FWarning", answer(Qt::Key_N));
+        press(Qt::Key_Q, ctrl);
+        EXPECT_TRUE(watcher.allAnswered());
+        EXPECT_EQ(terminated, 0);
+    }
+    // Ctrl+S with a game: the save dialog.
+    {
+        ModalWatcher watcher(3000);
+        watcher.on("DlSave", cancelDialog());
+        press(Qt::Key_S, ctrl);
+        EXPECT_TRUE(watcher.allAnswered());
+    }
+    ModalWatcher watcher(3000);
+    watcher.on("FWarning", answer(Qt::Key_T));
+    press(Qt::Key_Q, ctrl);
+    EXPECT_EQ(terminated, 1);
 }
 
 TEST_F(UGlownyMenus, EveryPlaceOfTheMainWindowClosesTheDropDown) {
@@ -1267,6 +1351,120 @@ TEST_F(UGlownyMenus, ZamknijAsksWhileAGameRuns) {
     EXPECT_EQ(terminated, 1);
     const QString question = QStringLiteral("Czy rzeczywiście chcesz porzucić tę rozgrywkę?");
     EXPECT_EQ(messages, (std::vector<QString>{question, question}));
+}
+
+// ---- statistics ----
+
+TEST_F(UGlownyMenus, PlainSOpensTheStatisticsOnTheBoardOnly) {
+    TFStatystyka statystyka;
+    start();
+    const auto opensWith = [this](Qt::KeyboardModifiers modifiers) {
+        QPoint at;
+        ModalWatcher watcher(3000);
+        watcher.on("FStatystyka", [&at](QWidget* shown) {
+            at = shown->pos();
+            QTest::keyClick(shown->windowHandle(), Qt::Key_Escape);
+        });
+        QTest::keyClick(window.windowHandle(), Qt::Key_S, modifiers);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        return watcher.seen().empty() ? QPoint(-1, -1) : at;
+    };
+    // With or without a game, at the main window's position + 162.
+    EXPECT_EQ(opensWith(Qt::NoModifier), QPoint(100 + 162, 50 + 162));
+    press(Qt::Key_F2);
+    EXPECT_EQ(opensWith(Qt::NoModifier), QPoint(100 + 162, 50 + 162));
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier}) {
+        EXPECT_EQ(opensWith(modifiers), QPoint(-1, -1)) << modifiers;
+    }
+    click("LMenuGra");
+    ASSERT_TRUE(menu.isVisible());
+    EXPECT_EQ(opensWith(Qt::NoModifier), QPoint(-1, -1)) << "the drop-down is open";
+    menu::CloseDropDown();
+}
+
+TEST_F(UGlownyMenus, GamesCountWhenTheyEndAndTheFileKeepsThem) {
+    TFStatystyka statystyka;
+    TFGratulacje gratulacje;
+    TFKondolencje kondolencje;
+    start();
+    const std::string file = home / ".local/state/Tervik/Zgadulator/Statystyka.txt";
+    const GameSettings six{6, 6, false};
+    const auto stored = [&file, &six] {
+        const auto read = ReadStatistics(file);
+        return read ? read->of(six) : SettingStatistics{};
+    };
+    const auto hidden = [this] {
+        std::vector<int> colours;
+        for (int f = 1; f <= 6; ++f) {
+            colours.push_back(window.state().hiddenRow[f].colour);
+        }
+        return colours;
+    };
+    const auto check = [this] { click("LSprawdzBut", {20, 10}); };
+    ModalWatcher screens(10000);
+    screens.on("FGratulacje", [](QWidget* s) {
+        QTest::mouseClick(s->findChild<QWidget*>("LClose"), Qt::LeftButton, {}, {8, 8});
+    });
+    screens.on("FKondolencje", [](QWidget* s) {
+        QTest::mouseClick(s->findChild<QWidget*>("LClose"), Qt::LeftButton, {}, {8, 8});
+    });
+
+    // Won in row 2 after the hint filled row 1 (checked, it is a wrong guess or the win).
+    press(Qt::Key_F2);
+    press(Qt::Key_H);
+    check();
+    if (window.state().inProgress) {
+        playRow(hidden());
+        check();
+    }
+    const int winRow = window.state().currentRow;
+    EXPECT_EQ(window.statistics().of(six).rowsToWin[static_cast<std::size_t>(winRow - 1)], 1);
+    EXPECT_EQ(stored(), window.statistics().of(six)) << "stored when the game ended";
+    EXPECT_EQ(stored().hinted, 1);
+
+    // Lost in row 12: the hidden row turned by one field has no colour in its place.
+    press(Qt::Key_F2);
+    std::vector<int> turned = hidden();
+    std::rotate(turned.begin(), turned.begin() + 1, turned.end());
+    for (int row = 1; row <= 12; ++row) {
+        playRow(turned);
+        check();
+    }
+    EXPECT_TRUE(screens.allAnswered());
+    EXPECT_EQ(stored().lost, 1);
+    EXPECT_EQ(stored().streak, 0);
+    EXPECT_EQ(stored().bestStreak, 1);
+
+    // F2 over a running game abandons it; so does Tak on the close question.
+    press(Qt::Key_F2);
+    press(Qt::Key_F2);
+    EXPECT_EQ(stored().abandoned, 1);
+    ModalWatcher yes;
+    yes.on("FWarning", answer(Qt::Key_T));
+    click("LClose");
+    expectDone(yes);
+    EXPECT_EQ(terminated, 1);
+    const SettingStatistics expected = [] {
+        SettingStatistics s;
+        s.won = 1;
+        s.lost = 1;
+        s.abandoned = 2;
+        s.hinted = 1;
+        s.bestStreak = 1;
+        return s;
+    }();
+    SettingStatistics got = stored();
+    got.rowsToWin = {};
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(StatisticsListing(*ReadStatistics(file)).substr(0, 6), "fields");
+
+    // The next run starts from the file; S shows what it holds.
+    TFGlowny next{{sound, folders, [this] { return clockMs; }, [](int) {}, [] {}}};
+    next.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+    EXPECT_EQ(next.statistics().of(six), stored());
+    EXPECT_FALSE(next.statistics().running().has_value());
 }
 
 // ---- settings ----
@@ -1864,6 +2062,72 @@ TEST_F(UGlownyAutosave, TheNextStartRestoresTheBoardPixelForPixel) {
     }
     EXPECT_TRUE(sound.played.empty()) << "restored silently";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The statistics see the autosaved game as the same game: a close and a restore count nothing,
+// the win after them counts once, with the hint of before the close; a game whose autosave is
+// gone counts as nothing, and one a board file replaces at start as abandoned.
+TEST_F(UGlownyAutosave, ARestoredGameCountsOnceWithItsHint) {
+    const GameSettings six{6, 6, false};
+    start();
+    press(Qt::Key_F2);
+    press(Qt::Key_H);
+    window.windowHandle()->close();
+    EXPECT_EQ(window.statistics().of(six).played(), 0) << "closing is not giving up";
+
+    const auto restart = [this] {
+        auto next = std::make_unique<TFGlowny>(
+            TFGlowny::Services{sound, folders, [] { return 0u; }, [](int) {}, [] {}});
+        next->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(next.get()));
+        return next;
+    };
+    {
+        auto restarted = restart();
+        restarted->restoreUnfinishedGame();
+        ASSERT_TRUE(restarted->state().inProgress);
+        EXPECT_EQ(restarted->statistics().running(), (RunningGame{six, true}));
+        for (int f = 1; f <= 6; ++f) {
+            QTest::mouseClick(restarted->findChild<QWidget*>("ImKulki"), Qt::LeftButton, {},
+                              {PaletteX[restarted->state().hiddenRow[f].colour], 23});
+        }
+        ModalWatcher watcher;
+        watcher.on("FGratulacje", [](QWidget* screen) {
+            QTest::mouseClick(screen->findChild<QWidget*>("LClose"), Qt::LeftButton, {}, {8, 8});
+        });
+        QTest::mouseClick(restarted->findChild<QWidget*>("LSprawdzBut"), Qt::LeftButton, {},
+                          {20, 10});
+        expectDone(watcher);
+        const SettingStatistics record = restarted->statistics().of(six);
+        EXPECT_EQ(record.played(), 1);
+        EXPECT_EQ(record.won, 1);
+        EXPECT_EQ(record.hinted, 1);
+        EXPECT_EQ(record.rowsToWin[0], 1) << "won in row 1, over the colours of the hint";
+
+        // The next game is closed; its autosave goes missing before the next start.
+        QTest::keyClick(restarted->windowHandle(), Qt::Key_F2);
+        restarted->windowHandle()->close();
+    }
+    std::filesystem::remove(autosave());
+    {
+        auto restarted = restart();
+        restarted->restoreUnfinishedGame();
+        EXPECT_FALSE(restarted->state().inProgress);
+        EXPECT_FALSE(restarted->statistics().running().has_value());
+        QTest::keyClick(restarted->windowHandle(), Qt::Key_F2);
+        EXPECT_EQ(restarted->statistics().of(six).abandoned, 0) << "a lost autosave is no choice";
+
+        // This game is closed, and the next start continues a board file instead.
+        ASSERT_TRUE(SaveGame(home / "plansza.txv", restarted->state()));
+        restarted->windowHandle()->close();
+    }
+    auto restarted = restart();
+    ASSERT_TRUE(restarted->continueGameFromFile(QString::fromStdString(home / "plansza.txv")));
+    const SettingStatistics record = restarted->statistics().of(six);
+    EXPECT_EQ(record.played(), 2);
+    EXPECT_EQ(record.abandoned, 1) << "the autosaved game was replaced by the file's";
+    EXPECT_EQ(ReadStatistics(home / ".local/state/Tervik/Zgadulator/Statystyka.txt")->of(six),
+              record);
 }
 
 TEST_F(UGlownyAutosave, ADamagedAutosaveIsSetAsideWithoutANotice) {

@@ -128,6 +128,9 @@ std::vector<QImage> HotSpotTiles(const std::vector<Picture>& decoded) {
         tiles.push_back(Labelled(WithHotSpots(FindPicture(decoded, name), {{372, 13, 17, 17}}),
                                  QString(name) + " LClose", 1));
     }
+    tiles.push_back(Labelled(WithHotSpots(FindPicture(decoded, "STATYSTYKA"),
+                                          {{8, 8, 360, 28}, {372, 13, 17, 17}, {296, 296, 96, 24}}),
+                             "STATYSTYKA LListwa, LClose, LWyzeruj", 1));
     return tiles;
 }
 

@@ -7,8 +7,10 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/BoardGeometry.h"
 #include "tools/assetgen/Art.h"
@@ -24,6 +26,7 @@ const QRectF CloseGlyph(698, 22, 20, 17);
 const QRectF MenuGra(51, 52, 60, 17);
 const QRectF MenuUstawienia(113, 52, 99, 17);
 const QRectF MenuPomoc(223, 52, 72, 17);
+const QRectF MenuOpcje(305, 52, 62, 17);
 const QRect BoardPanel(51, 80, 640, 448);
 const QRect PalettePanel(73, 527, 281, 47);
 const QRect CheckPanel(478, 527, 135, 47);
@@ -79,7 +82,7 @@ QImage MakeMainSkin(int scale) {
     p.fillRect(QRect(10, 50, 723, 24), QColor(7, 17, 44));
     PaintHairline(p, QRect(10, 50, 723, 1), QColor(46, 74, 140));
     PaintHairline(p, QRect(10, 73, 723, 1), QColor(46, 74, 140));
-    for (const int x : {112, 217, 300}) {
+    for (const int x : {112, 217, 300, 372}) {
         PaintHairline(p, QRect(x, 54, 1, 16), QColor(40, 64, 124));
     }
     p.restore();
@@ -87,28 +90,55 @@ QImage MakeMainSkin(int scale) {
     DrawText(p, MenuGra, Qt::AlignCenter, "GRA", menuFont, scheme::Text);
     DrawText(p, MenuUstawienia, Qt::AlignCenter, "USTAWIENIA", menuFont, scheme::Text);
     DrawText(p, MenuPomoc, Qt::AlignCenter, "POMOC", menuFont, scheme::Text);
+    DrawText(p, MenuOpcje, Qt::AlignCenter, "OPCJE", menuFont, scheme::Text);
 
     // The board well: a framed panel whose frame runs just outside the board picture. Before the
     // first game it greets the player.
     PaintFramedPanel(p, BoardPanel.adjusted(-1, -1, 1, 1), 150);
-    PaintEmblem(p, QPointF(371, 214), 78);
-    DrawText(p, QRectF(51, 306, 640, 44), Qt::AlignCenter, "Glowolamacz 2.0",
+    PaintEmblem(p, QPointF(371, 184), 64);
+    DrawText(p, QRectF(51, 256, 640, 44), Qt::AlignCenter, "Glowolamacz 2.0",
              Font(FontKind::SansBold, 32), scheme::Text, true);
-    DrawText(p, QRectF(51, 348, 640, 24), Qt::AlignCenter,
+    DrawText(p, QRectF(51, 298, 640, 24), Qt::AlignCenter,
              QString::fromUtf8("Odgadnij ukryty układ kolorów w dwunastu próbach."),
              Font(FontKind::Sans, 14), scheme::TextDim, true);
 
-    // Key hints on a soft plate, in two columns: commands on the left, playing on the right.
+    // The rules of the score and the key hints on a soft plate: the markers first, since nothing
+    // else on the screen says what they mean, then the keys in two columns, commands on the left,
+    // playing on the right.
     p.save();
     p.setPen(QPen(QColor(110, 140, 214, 120), 1.0));
     p.setBrush(QColor(6, 14, 38, 150));
-    p.drawRoundedRect(QRectF(101.5, 376.5, 540, 146), 10, 10);
+    p.drawRoundedRect(QRectF(101.5, 329.5, 540, 195), 10, 10);
     p.restore();
-    const struct {
+    const QFont rulesFont = Font(FontKind::Sans, 13);
+    // Each marker on a white field, as the board shows it.
+    for (const double x : {124.0, 384.0}) {
+        p.save();
+        p.setPen(QPen(scheme::FieldFrame, 1.0));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(x - 9.5, 334.5, 19, 19), 3, 3);
+        p.restore();
+    }
+    DrawBall(p, QPointF(124, 344), MarkerRadius, ExactMarker);
+    DrawText(p, QRectF(136, 333, 230, 22), Qt::AlignLeft | Qt::AlignVCenter,
+             QString::fromUtf8("dobry kolor na dobrym miejscu"), rulesFont, scheme::Text, true);
+    DrawBall(p, QPointF(384, 344), MarkerRadius, ColourMarker);
+    DrawText(p, QRectF(396, 333, 240, 22), Qt::AlignLeft | Qt::AlignVCenter,
+             QString::fromUtf8("dobry kolor na złym miejscu"), rulesFont, scheme::Text, true);
+    DrawText(p, QRectF(116, 354, 510, 20), Qt::AlignLeft | Qt::AlignVCenter,
+             QString::fromUtf8("Znaczniki nie idą w kolejności pól: mówią tylko, ile trafień."),
+             FittedFont(
+                 FontKind::Sans, 13,
+                 QString::fromUtf8("Znaczniki nie idą w kolejności pól: mówią tylko, ile trafień."),
+                 510),
+             scheme::TextDim, true);
+    PaintHairline(p, QRect(116, 376, 510, 1), QColor(110, 140, 214, 90));
+    struct KeyHint {
         const char* key;
         const char* text;
         bool accent;
-    } columns[2][7] = {
+    };
+    const std::vector<KeyHint> columns[2] = {
         {
             {"F2", "nowa gra", true},
             {"F1", "pomoc", false},
@@ -117,6 +147,7 @@ QImage MakeMainSkin(int scale) {
             {"I", "co jeszcze pasuje", false},
             {"L", "liczby na kulkach", false},
             {"D", "dźwięk", false},
+            {"S", "statystyka", false},
         },
         {
             {"1–8", "kolory", true},
@@ -128,13 +159,20 @@ QImage MakeMainSkin(int scale) {
             {"Ctrl+Z, Ctrl+Y", "cofnij, ponów", false},
         },
     };
+    // The lines share the plate below the rules at their natural pitch, closing up when there
+    // are more than fit; both columns at the same pitch so their lines stay level.
+    const std::size_t lines = std::max(columns[0].size(), columns[1].size());
+    constexpr double KeysTop = 378;
+    constexpr double KeysHeight = 144;
+    const double pitch = std::min(20.5, KeysHeight / static_cast<double>(lines));
+    const double firstTop = KeysTop;
     const double keyLeft[2] = {111, 371};
     constexpr double KeyWidth = 104;
     constexpr double TextWidth = 132;
     const QFont hintFont = Font(FontKind::Sans, 12);
     for (int c = 0; c < 2; ++c) {
-        double y = 380;
-        for (const auto& h : columns[c]) {
+        double y = firstTop;
+        for (const KeyHint& h : columns[c]) {
             const QString key = QString::fromUtf8(h.key);
             const QString text = QString::fromUtf8(h.text);
             const QColor colour = h.accent ? scheme::Yellow : scheme::Text;
@@ -145,7 +183,7 @@ QImage MakeMainSkin(int scale) {
             DrawText(p, QRectF(keyLeft[c] + KeyWidth + 24, y, TextWidth, 20),
                      Qt::AlignLeft | Qt::AlignVCenter, text,
                      FittedFont(FontKind::Sans, 12, text, TextWidth), colour, true);
-            y += 20.5;
+            y += pitch;
         }
     }
 
@@ -419,27 +457,33 @@ QImage MakeBoxButton(const QString& caption, bool selected, const QImage& box) {
 
 // --- drop-down panels -----------------------------------------------------------------------
 
-QImage MakeMenuPanel(int scale) {
-    QImage img = Blank(133, 115, scheme::Navy, scale);
+// A drop-down's panel: dark blue with a thin light frame. GRA and POMOC are 133 x 115; OPCJE,
+// seven commands with their keys beside the captions, is 190 x 143.
+QImage MakeMenuPanel(int scale, QSize size = QSize(133, 115)) {
+    const int w = size.width();
+    const int h = size.height();
+    QImage img = Blank(w, h, scheme::Navy, scale);
     QPainter p(&img);
-    QLinearGradient g(QPointF(0, 0), QPointF(0, 115));
+    QLinearGradient g(QPointF(0, 0), QPointF(0, h));
     g.setColorAt(0.0, QColor(22, 46, 104));
     g.setColorAt(1.0, QColor(11, 25, 62));
-    p.fillRect(QRect(0, 0, 133, 115), g);
-    PaintOutline(p, QRect(0, 0, 133, 115), scheme::Frame);
-    PaintOutline(p, QRect(1, 1, 131, 113), QColor(5, 12, 34));
-    PaintHairline(p, QRect(2, 2, 129, 1), QColor(255, 255, 255, 28));
+    p.fillRect(QRect(0, 0, w, h), g);
+    PaintOutline(p, QRect(0, 0, w, h), scheme::Frame);
+    PaintOutline(p, QRect(1, 1, w - 2, h - 2), QColor(5, 12, 34));
+    PaintHairline(p, QRect(2, 2, w - 4, 1), QColor(255, 255, 255, 28));
     return img;
 }
 
 // --- dialogs and screens --------------------------------------------------------------------
 
-// The common look of the 404 x 228 windows: abstract background, border and a title strip.
-QImage MakeDialogBase(const QString& title, std::uint32_t seed, bool closeGlyph, int scale) {
-    QImage img = Blank(404, 228, scheme::Deep, scale);
+// The common look of the 404 pixels wide windows (228 high but for the statistics): abstract
+// background, border and a title strip.
+QImage MakeDialogBase(const QString& title, std::uint32_t seed, bool closeGlyph, int scale,
+                      int height = 228) {
+    QImage img = Blank(404, height, scheme::Deep, scale);
     QPainter p(&img);
     Smooth(p);
-    PaintAbstractBackground(p, QRectF(0, 0, 404, 228), seed, 7);
+    PaintAbstractBackground(p, QRectF(0, 0, 404, height), seed, 7);
     PaintTitleStrip(p, QRectF(8, 8, 388, 28), QString(), 0, 0);
     PaintMiniEmblem(p, QPointF(25, 22), 9);
     DrawText(p, QRectF(41, 8, 300, 28), Qt::AlignLeft | Qt::AlignVCenter, title,
@@ -609,12 +653,8 @@ QImage MakeEndScreen(bool win, int scale) {
         DrawText(p, QRectF(left, 148, 206, 20), Qt::AlignLeft | Qt::AlignVCenter,
                  QString::fromUtf8("Brawo, świetna gra."), Font(FontKind::Sans, 13.5), scheme::Text,
                  true);
-        // A solved row: small pegs, each with its dark marker.
-        for (int i = 0; i < 5; ++i) {
-            const QPointF c(left + 10 + 24 * i, 188);
-            DrawBall(p, c, 8.5,
-                     PegColour(std::array<int, 5>{1, 4, 2, 3, 5}[static_cast<std::size_t>(i)]));
-        }
+        // Below the lines the window paints the hidden row of the game just won and the row
+        // it was found in.
     } else {
         DrawText(p, QRectF(left, 84, 210, 30), Qt::AlignLeft | Qt::AlignVCenter,
                  QString::fromUtf8("NIESTETY - PRZEGRAŁEŚ."),
@@ -654,6 +694,53 @@ QImage MakeAbout(int scale) {
     return img;
 }
 
+// The statistics window: the labels, the two panels, the chart's axis with the row numbers
+// and the WYZERUJ button. The window writes the numbers, the bars and the setting over it at
+// the same places (dialogs/UStatystyka).
+QImage MakeStatistics(int scale) {
+    QImage img = MakeDialogBase("STATYSTYKA", 71, true, scale, 330);
+    QPainter p(&img);
+    Smooth(p);
+    PaintFramedPanel(p, QRect(12, 64, 380, 84), 200);
+    PaintFramedPanel(p, QRect(12, 154, 380, 134), 200);
+
+    const QFont label = Font(FontKind::Sans, 12);
+    const char* left[] = {"Rozegrane:", "Wygrane:", "Przegrane:", "Porzucone:"};
+    const char* right[] = {"Z podpowiedzią:", "Seria:", "Najlepsza seria:"};
+    for (int i = 0; i < 4; ++i) {
+        DrawText(p, QRectF(22, 70 + 19 * i, 84, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                 QString::fromUtf8(left[i]), label, scheme::TextDim, true);
+    }
+    for (int i = 0; i < 3; ++i) {
+        DrawText(p, QRectF(196, 70 + 19 * i, 100, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                 QString::fromUtf8(right[i]), label, scheme::TextDim, true);
+    }
+
+    DrawText(p, QRectF(22, 157, 360, 16), Qt::AlignLeft | Qt::AlignVCenter,
+             QString::fromUtf8("Wygrane według wiersza, w którym padła odpowiedź"),
+             Font(FontKind::Sans, 11), scheme::TextDim, true);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(scheme::Frame);
+    p.drawLine(22, 266, 381, 266);
+    p.restore();
+    const QFont rowFont = Font(FontKind::Sans, 10.5);
+    for (int row = 1; row <= MaxAttemptRows; ++row) {
+        DrawText(p, QRectF(28 + 29 * (row - 1), 268, 29, 15), Qt::AlignCenter, QString::number(row),
+                 rowFont, scheme::TextDim);
+    }
+
+    DrawText(p, QRectF(16, 292, 270, 15), Qt::AlignLeft | Qt::AlignVCenter,
+             QString::fromUtf8("Wszystkie ustawienia razem:"), Font(FontKind::Sans, 11),
+             scheme::TextDim, true);
+    const QRectF button(296, 296, 96, 24);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 90));
+    p.drawRoundedRect(button.translated(1.5, 2), 5, 5);
+    PaintYellowButton(p, button, "WYZERUJ", 12, false, false);
+    return img;
+}
+
 }  // namespace
 
 std::vector<Picture> MakePictures(int scale) {
@@ -689,10 +776,12 @@ std::vector<Picture> MakePictures(int scale) {
     out.push_back({"BUTTONY", MakeCheckButton(skin)});
     out.push_back({"MENUPLIK", MakeMenuPanel(scale)});
     out.push_back({"MENUPOMOC", MakeMenuPanel(scale)});
+    out.push_back({"MENUOPCJE", MakeMenuPanel(scale, QSize(190, 143))});
     out.push_back({"USTAWIENIA", MakeSettings(scale)});
     out.push_back({"GRATULACJE", MakeEndScreen(true, scale)});
     out.push_back({"KONDOLENCJE", MakeEndScreen(false, scale)});
     out.push_back({"ABOUT", MakeAbout(scale)});
+    out.push_back({"STATYSTYKA", MakeStatistics(scale)});
     // The numbers mode: the same balls with their colour numbers.
     for (int k = 4; k <= 8; ++k) {
         out.push_back({QString("KULKI%1L").arg(k), MakePalette(k, skin, true)});

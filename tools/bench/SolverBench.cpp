@@ -60,9 +60,10 @@ void BM_SuggestDefaultAfterOneRow(benchmark::State& state) {
 BENCHMARK(BM_SuggestDefaultAfterOneRow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Of the first rows 11111111, 11111112, 11112222, 11122234, 11223344, 11223456 and 12345678
-// with every outcome, this one leaves the most rows to count (2 052 792).
+// with every outcome, this one leaves the most rows to count (6 588 344: one dark marker for a
+// row of one colour).
 void BM_PossibleRows8x8AfterOneRow(benchmark::State& state) {
-    const std::vector<ScoredRow> checked = {{RowOf("12345678"), 1, 5}};
+    const std::vector<ScoredRow> checked = {{RowOf("11111111"), 1, 0}};
     for (auto _ : state) {
         benchmark::DoNotOptimize(CountPossibleRows({8, 8, true}, checked));
     }
