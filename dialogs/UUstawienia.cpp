@@ -212,6 +212,10 @@ void TFUstawienia::prepareOnce() {
         QPalette listPalette = combo->view()->palette();
         listPalette.setColor(QPalette::Base, Qt::white);
         combo->view()->setPalette(listPalette);
+        // Every item of the open list whole: the popup's own height leaves out the list's
+        // frame, which then cuts into the last item.
+        combo->view()->setMinimumHeight(combo->count() * ItemHeight +
+                                        2 * combo->view()->frameWidth() + 2);
     }
 }
 
