@@ -22,13 +22,9 @@ if [ "${GLOW_IN_SESSION:-}" != 1 ]; then
 fi
 source "$here/real_window_common.sh"
 
-# The bus launcher connects to the X server and leaves again; a virtual server whose last
-# client leaves starts over and refuses the game meanwhile. A client that stays prevents that.
-xprop -root -spy >/dev/null 2>&1 &
-keeper=$!
 "$launcher" --launch-immediately &
 bus=$!
-trap 'kill $bus $keeper 2>/dev/null || true; cleanup' EXIT
+trap 'kill $bus 2>/dev/null || true; cleanup' EXIT
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_game
 "$python" "$here/accessibility_player.py" || fail "the game was not won through the tree"
