@@ -70,10 +70,8 @@ void Autosave::save(const GameState& state) {
         if (bytes.empty()) {
             return;  // a game that could not be continued from the file: keep the last good one
         }
-        if (!m_folderMade) {
-            // Tried again at the next save when it fails: the disk may come back.
-            m_folderMade = CreateDirectoryPath(m_folder);
-        }
+        // Every time (one stat when it is there): the folder may have been removed meanwhile.
+        CreateDirectoryPath(m_folder);
         m_file->write(std::move(bytes));
         m_handedOver = std::move(stored);
     } catch (const std::exception&) {
@@ -90,5 +88,10 @@ void Autosave::discard() {
 }
 
 bool Autosave::flush() {
-    return !m_file || m_file->flush();
+    if (!m_file || m_file->flush()) {
+        return true;
+    }
+    // The file does not hold what was handed over: the next save of the same game writes again.
+    m_handedOver.reset();
+    return false;
 }

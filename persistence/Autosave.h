@@ -53,7 +53,7 @@ public:
     // The game is over or replaced: the file goes. Returns at once.
     void discard();
     // Waits until the file holds what the newest save or discard asked for; false when that
-    // write or removal failed.
+    // write or removal failed (then the next save writes even an unchanged game).
     bool flush();
 
 private:
@@ -61,5 +61,4 @@ private:
     std::string m_path;
     std::unique_ptr<BackgroundFile> m_file;
     std::optional<std::string> m_handedOver;  // the rows of the newest save, until a discard
-    bool m_folderMade = false;
 };

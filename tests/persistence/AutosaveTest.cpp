@@ -92,6 +92,20 @@ TEST_F(AutosaveFile, AGameNoOneCouldContinueKeepsTheLastGoodFile) {
     EXPECT_EQ(Colours(saved->plansza), Colours(RunningGame().plansza));
 }
 
+// The state folder is a file at first (nothing can be written), then the way is clear: the
+// same game is written at the next save, its folder made again.
+TEST_F(AutosaveFile, AFailedWriteIsTriedAgainWithTheSameGame) {
+    WriteTestFile(home / ".local", "in the way");
+    Autosave autosave(folders);
+    autosave.save(RunningGame());
+    EXPECT_FALSE(autosave.flush());
+    std::remove((home / ".local").c_str());
+    autosave.save(RunningGame());
+    EXPECT_TRUE(autosave.flush());
+    ASSERT_TRUE(fileGame());
+    EXPECT_EQ(Colours(fileGame()->plansza), Colours(RunningGame().plansza));
+}
+
 TEST_F(AutosaveFile, RestoresAGoodFileAndSetsADamagedOneAside) {
     {
         Autosave earlier(folders);

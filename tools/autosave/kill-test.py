@@ -11,7 +11,7 @@ be one of the states the model passed through since the last start, and must hol
 whose check was sent more than MARGIN seconds before the kill. A game that ended that long ago
 must have no autosave. Then the game is started again and must go on from the autosave.
 
-Usage: tools/autosave/kill-test.py [kills] [game] [board dump]
+Usage: tools/autosave/kill-test.py [kills] [game] [board dump]   (needs Xvfb and xdotool)
   kills       how many times to kill the game (default 200)
   game        default build/dev/board/glowolamacz
   board dump  default build/dev/tools/autosave/glow_board_dump
@@ -89,11 +89,18 @@ def main():
                                 "build/dev/board/glowolamacz")
     tool = os.path.abspath(sys.argv[3] if len(sys.argv) > 3 else
                            "build/dev/tools/autosave/glow_board_dump")
-    if "DISPLAY" not in os.environ or os.environ.get("GLOW_KILL_TEST_XVFB") != "1":
-        os.environ["GLOW_KILL_TEST_XVFB"] = "1"
-        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1024x768x24",
-                               sys.executable, os.path.abspath(__file__), str(kills),
-                               game_path, tool])
+    # A virtual X server of its own; -displayfd lets it take a free display number itself, so
+    # other X servers started at the same moment cannot end up on the same one.
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                             "1024x768x24", "-nolisten", "tcp"], pass_fds=(write_end,),
+                            stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as number:
+        display = number.readline().strip()
+    if not display:
+        fail("Xvfb did not start")
+    os.environ["DISPLAY"] = ":" + display
 
     work = tempfile.mkdtemp(prefix="glow-kill-")
     home = os.path.join(work, "home")
@@ -111,6 +118,8 @@ def main():
     process = None
     try:
         for kill in range(kills):
+            if kill > 0 and kill % 20 == 0:
+                print("%d kills, all autosaves good so far" % kill, flush=True)
             before = dump(tool, autosave)
             if before == "broken":
                 fail("kill %d: the autosave does not load" % kill)
@@ -129,9 +138,15 @@ def main():
                     fail("kill %d: killed while starting, the autosave changed" % kill)
                 continue
 
-            found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
-                                    TITLE], capture_output=True, text=True, timeout=30)
-            window = found.stdout.split()[0] if found.stdout.split() else None
+            # A search can fail while other windows come and go: ask again until one is found.
+            window = None
+            deadline = time.time() + 30
+            while window is None and time.time() < deadline and process.poll() is None:
+                found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", TITLE],
+                                       capture_output=True, text=True)
+                window = found.stdout.split()[0] if found.stdout.split() else None
+                if window is None:
+                    time.sleep(0.1)
             if window is None:
                 status = process.poll()
                 with open(os.path.join(work, "stderr.txt")) as text:
@@ -210,12 +225,12 @@ def main():
                      % (kill, len(after[3]) - 1, must_hold, MARGIN))
             if os.path.exists(autosave + ".uszkodzony"):
                 fail("kill %d: an autosave was set aside" % kill)
-            if (kill + 1) % 20 == 0:
-                print("%d kills, all autosaves good so far" % (kill + 1), flush=True)
     finally:
         if process is not None and process.poll() is None:
             process.kill()
             process.wait()
+        xvfb.terminate()
+        xvfb.wait()
         shutil.rmtree(work, ignore_errors=True)
 
     print("kill test passed: " + ", ".join("%s %d" % item for item in counts.items()))
