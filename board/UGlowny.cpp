@@ -51,6 +51,7 @@ enum class KeyWhen {
     Always,
     CodeDisplayArmed,  // after Ctrl+Alt+Shift+K, until the display is hidden again
     OnTheBoard,        // no modal window and no drop-down open
+    NoModalWindow,     // the board or the drop-down has the keyboard
     GamePlay,          // a game runs and no drop-down is open
 };
 
@@ -70,6 +71,13 @@ enum class KeyAction {
     ClearField,
     ClearPreviousField,
     CheckRow,
+    OpenGameMenu,
+    OpenHelpMenu,
+    OpenOptionsMenu,
+    Settings,
+    SaveGame,
+    ContinueGame,
+    Close,
     Undo,
     Redo,
     RepeatRow,
@@ -114,6 +122,7 @@ constexpr QRect LCloseRect{698, 22, 20, 17};
 constexpr QRect LMenuGraRect{51, 52, 60, 17};
 constexpr QRect LMenuUstawieniaRect{113, 52, 99, 17};
 constexpr QRect LMenuPomocRect{223, 52, 72, 17};
+constexpr QRect LMenuOpcjeRect{305, 52, 62, 17};
 constexpr QRect LPodpowiedzRect{424, 54, 209, 13};
 constexpr QRect PKoloryRect{51, 80, BoardWidth, BoardHeight};
 constexpr QRect PKulkiRect{73, 527, PaletteWidth, PaletteHeight};
@@ -149,6 +158,7 @@ constexpr ModifierRule Plain{CtrlAltShiftMeta, {}};
 constexpr ModifierRule ShiftAtMost{Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier, {}};
 constexpr ModifierRule CtrlAltShift{CtrlAltShiftMeta,
                                     Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier};
+constexpr ModifierRule AltOnly{CtrlAltShiftMeta, Qt::AltModifier};
 constexpr ModifierRule Ctrl{CtrlAltShiftMeta, Qt::ControlModifier};
 constexpr ModifierRule CtrlShift{CtrlAltShiftMeta, Qt::ControlModifier | Qt::ShiftModifier};
 
@@ -180,6 +190,17 @@ constexpr KeyBinding MainWindowKeys[] = {
     {Qt::Key_Return, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CheckRow},
     {Qt::Key_Enter, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CheckRow},  // the keypad's
     {Qt::Key_Space, ShiftAtMost, KeyWhen::GamePlay, KeyAction::CheckRow},
+    // The menu bar: Alt and the word's first letter, F10 for the first word; the open drop-down
+    // takes its own keys (Up, Down, Enter, Esc, Left, Right).
+    {Qt::Key_G, AltOnly, KeyWhen::NoModalWindow, KeyAction::OpenGameMenu},
+    {Qt::Key_F10, NoModifiers, KeyWhen::NoModalWindow, KeyAction::OpenGameMenu},
+    {Qt::Key_P, AltOnly, KeyWhen::NoModalWindow, KeyAction::OpenHelpMenu},
+    {Qt::Key_O, AltOnly, KeyWhen::NoModalWindow, KeyAction::OpenOptionsMenu},
+    {Qt::Key_U, AltOnly, KeyWhen::NoModalWindow, KeyAction::Settings},
+    // The game menu's commands.
+    {Qt::Key_S, Ctrl, KeyWhen::NoModalWindow, KeyAction::SaveGame},
+    {Qt::Key_O, Ctrl, KeyWhen::NoModalWindow, KeyAction::ContinueGame},
+    {Qt::Key_Q, Ctrl, KeyWhen::NoModalWindow, KeyAction::Close},
     // Undo and redo in the row being filled, with the usual shortcuts.
     {Qt::Key_Z, Ctrl, KeyWhen::GamePlay, KeyAction::Undo},
     {Qt::Key_Y, Ctrl, KeyWhen::GamePlay, KeyAction::Redo},
@@ -221,7 +242,9 @@ TFGlowny::TFGlowny(Services services)
     LMenuUstawienia = new SkinControl(this, "LMenuUstawienia", LMenuUstawieniaRect);
     LMenuUstawienia->setMouseTracking(true);
     LMenuPomoc = new SkinControl(this, "LMenuPomoc", LMenuPomocRect);
-    for (SkinControl* label : {LListwa, LMinimize, LClose, LMenuGra, LMenuUstawienia, LMenuPomoc}) {
+    LMenuOpcje = new SkinControl(this, "LMenuOpcje", LMenuOpcjeRect);
+    for (SkinControl* label :
+         {LListwa, LMinimize, LClose, LMenuGra, LMenuUstawienia, LMenuPomoc, LMenuOpcje}) {
         label->setHandCursor();
     }
 
@@ -257,6 +280,7 @@ TFGlowny::TFGlowny(Services services)
     connect(LMenuUstawienia, &SkinControl::clicked, this, &TFGlowny::LMenuUstawieniaClick);
     connect(LMenuUstawienia, &SkinControl::mouseMove, this, &TFGlowny::LMenuUstawieniaMouseMove);
     connect(LMenuPomoc, &SkinControl::clicked, this, &TFGlowny::LMenuPomocClick);
+    connect(LMenuOpcje, &SkinControl::clicked, this, &TFGlowny::LMenuOpcjeClick);
     connect(ImKolory, &SkinControl::clicked, this, &TFGlowny::ImKoloryClick);
     connect(ImKolory, &SkinControl::mouseDown, this,
             [this](Qt::MouseButton, QPoint pos, QPointF) { ImKoloryMouseDown(pos.x(), pos.y()); });
@@ -389,6 +413,57 @@ void TFGlowny::HidePlayPanels() {
     PKolory->hide();
     PKulki->hide();
     PButtony->hide();
+}
+
+void TFGlowny::openMenuByKeyboard(DropDownMenu which) {
+    if (TFMenu* dropDown = menu::FMenu) {
+        dropDown->openByKeyboard(which);
+    }
+}
+
+void TFGlowny::activateHost() {
+    activateWindow();
+}
+
+bool TFGlowny::optionApplies(Option option) const {
+    switch (option) {
+        case Option::Hint:
+        case Option::WhatIsPossible:
+        case Option::Undo:
+        case Option::RepeatRow:
+            return m_state.inProgress;
+        case Option::NumbersMode:
+        case Option::Statistics:
+        case Option::Sound:
+            return true;
+    }
+    return false;
+}
+
+void TFGlowny::runOption(Option option) {
+    switch (option) {
+        case Option::Hint:
+            FillSuggestedRow(m_state, *this);
+            break;
+        case Option::WhatIsPossible:
+            whatIsPossibleCommand();
+            break;
+        case Option::Undo:
+            undoCommand();
+            break;
+        case Option::RepeatRow:
+            repeatRowCommand();
+            break;
+        case Option::NumbersMode:
+            toggleNumbersMode();
+            break;
+        case Option::Statistics:
+            StatisticsCommand();
+            break;
+        case Option::Sound:
+            toggleSoundCommand();
+            break;
+    }
 }
 
 QPoint TFGlowny::hostPosition() const {
@@ -666,6 +741,10 @@ void TFGlowny::LMenuUstawieniaClick() {
     SettingsCommand();
 }
 
+void TFGlowny::LMenuOpcjeClick() {
+    menu::OpenDropDown(OptionsMenu);
+}
+
 void TFGlowny::LMenuPomocClick() {
     menu::OpenDropDown(HelpMenu);
 }
@@ -759,6 +838,8 @@ bool TFGlowny::keyApplies(KeyWhen when) const {
             return m_codeDisplayArmed;
         case KeyWhen::OnTheBoard:
             return QApplication::activeModalWidget() == nullptr && !dropDownOpen;
+        case KeyWhen::NoModalWindow:
+            return QApplication::activeModalWidget() == nullptr;
         case KeyWhen::GamePlay:
             return m_state.inProgress && !dropDownOpen;
     }
@@ -846,6 +927,30 @@ void TFGlowny::runKeyAction(KeyAction action, const QKeyEvent& event) {
             if (!event.isAutoRepeat()) {
                 toggleSoundCommand();
             }
+            break;
+        case KeyAction::OpenGameMenu:
+            openMenuByKeyboard(GameMenu);
+            break;
+        case KeyAction::OpenHelpMenu:
+            openMenuByKeyboard(HelpMenu);
+            break;
+        case KeyAction::OpenOptionsMenu:
+            openMenuByKeyboard(OptionsMenu);
+            break;
+        case KeyAction::Settings:
+            LMenuUstawieniaClick();
+            break;
+        case KeyAction::SaveGame:
+            menu::CloseDropDown();
+            SaveGameCommand();
+            break;
+        case KeyAction::ContinueGame:
+            menu::CloseDropDown();
+            ContinueGameCommand();
+            break;
+        case KeyAction::Close:
+            menu::CloseDropDown();
+            CloseWithConfirmation();
             break;
     }
 }
@@ -1040,7 +1145,14 @@ void TFGlowny::ShowWinScreen() {
     gameEnded(GameWon);
     // The game has ended on the row just scored: its markers are now the last row's words.
     AnnounceBoardChanges(*ImKolory);
-    gratulacje::ShowWinScreen(this);
+    // The win screen shows the row just found, with the pegs the board shows.
+    WonGame won;
+    for (int field = 1; field <= m_state.settings.fieldCount; ++field) {
+        won.hiddenRow.push_back(m_state.hiddenRow[field].colour);
+    }
+    won.row = m_state.currentRow;
+    won.pegStrip = m_pegStrip;
+    gratulacje::ShowWinScreen(this, won);
 }
 
 void TFGlowny::ShowLossScreen() {

@@ -107,6 +107,9 @@ public:
     // and where the help file or the page is.
     void desktopRefused(const QUrl& url);
     void ShowAboutScreen() override;
+    void activateHost() override;
+    bool optionApplies(Option option) const override;
+    void runOption(Option option) override;
     // USTAWIENIA: the settings dialog; accepted settings are stored and start a new game.
     void SettingsCommand();
     // S: the statistics of the setting in force, with or without a running game.
@@ -123,7 +126,7 @@ public:
     void whatIsPossibleCommand();
     // D: sound on or off, at once, remembered in Dzwiek.ini. Off, no sound device is opened.
     void toggleSoundCommand();
-    bool soundOn() const;
+    bool soundOn() const override;
 
     // GameEffects: the game flow paints, asks and plays through these.
     void LoadGameImages() override;
@@ -193,6 +196,9 @@ private:
     void LMenuUstawieniaClick();
     void LMenuUstawieniaMouseMove();
     void LMenuPomocClick();
+    void LMenuOpcjeClick();
+    // Alt+G, F10, Alt+P, Alt+O: the drop-down with its first item selected for the keyboard.
+    void openMenuByKeyboard(DropDownMenu which);
     void ImKoloryClick();
     void ImKoloryMouseDown(int x, int y);
     void ImKulkiMouseDown(int x);
@@ -233,6 +239,7 @@ private:
     SkinControl* LMenuGra = nullptr;
     SkinControl* LMenuUstawienia = nullptr;
     SkinControl* LMenuPomoc = nullptr;
+    SkinControl* LMenuOpcje = nullptr;
     QLabel* LPodpowiedz = nullptr;
     QWidget* PKolory = nullptr;
     SkinControl* ImKolory = nullptr;

@@ -11,6 +11,7 @@
 #include <QProxyStyle>
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/GameEffects.h"
 #include "dialogs/SkinControls.h"
@@ -129,7 +130,9 @@ protected:
         frame.setHeight(ItemHeight);
         PaintComboItem(painter, frame.adjusted(1, 0, 0, 0), currentText(), false);
         if (hasFocus()) {
-            DrawFocusFrame(painter, frame);
+            // Solid, not dotted: the player must see at once which list the keys change.
+            painter.setPen(QPen(ItemTextColour, 1));
+            painter.drawRect(frame.adjusted(0, 0, -1, -1));
         }
     }
 };
@@ -162,6 +165,7 @@ void SetDialogIndex(QComboBox* combo, int index) {
 TFUstawienia::TFUstawienia(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName("FUstawienia");
+    setProperty(KeepsTabProperty, true);
     setFixedSize(DialogSize);
     QFont dialogFont("MS Sans Serif");
     dialogFont.setPixelSize(11);
@@ -208,6 +212,10 @@ void TFUstawienia::prepareOnce() {
         QPalette listPalette = combo->view()->palette();
         listPalette.setColor(QPalette::Base, Qt::white);
         combo->view()->setPalette(listPalette);
+        // Every item of the open list whole: the popup's own height leaves out the list's
+        // frame, which then cuts into the last item.
+        combo->view()->setMinimumHeight(combo->count() * ItemHeight +
+                                        2 * combo->view()->frameWidth() + 2);
     }
 }
 
@@ -284,11 +292,33 @@ void TFUstawienia::reject() {
 }
 
 void TFUstawienia::keyPressEvent(QKeyEvent* event) {
-    // The dialog ends only through its two buttons: Esc and Enter do nothing here.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
-        event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
+    // The two buttons from the keyboard, through their own handlers (WPROWADŹ checks and asks
+    // as its click does); Left and Right move between the lists as Tab does. Up and Down stay
+    // with the focused list, which changes its value.
+    const int key = event->key();
+    event->accept();
+    if (key == Qt::Key_Escape) {
+        LAnulujClick();
+    } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        LWprowadzClick();
+    } else if (key == Qt::Key_Left || key == Qt::Key_Backtab) {
+        moveListFocus(-1);
+    } else if (key == Qt::Key_Right || key == Qt::Key_Tab) {
+        moveListFocus(1);
+    } else {
+        QDialog::keyPressEvent(event);
     }
-    QDialog::keyPressEvent(event);
+}
+
+bool TFUstawienia::focusNextPrevChild(bool next) {
+    // Tab and Shift+Tab go round the three lists only.
+    moveListFocus(next ? 1 : -1);
+    return true;
+}
+
+void TFUstawienia::moveListFocus(int step) {
+    QComboBox* const lists[] = {CIloscPol, CIloscKolorow, CPowtarza};
+    const auto* focused = std::find(std::begin(lists), std::end(lists), focusWidget());
+    const int index = focused == std::end(lists) ? 0 : static_cast<int>(focused - lists);
+    lists[(index + step + 3) % 3]->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }

@@ -52,6 +52,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void LWprowadzClick();
@@ -63,6 +64,8 @@ private:
     void LPowtarzaClick();
     void ConfirmSettings();
     void ApplySettings();
+    // Moves the keyboard to the next (step 1) or previous (-1) list, round the ends.
+    void moveListFocus(int step);
 
     GameState* m_state = nullptr;
     bool m_prepared = false;

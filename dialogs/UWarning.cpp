@@ -60,16 +60,18 @@ QWidget* TargetWindow(QObject* target) {
     return nullptr;
 }
 
-// True inside a file dialog (or a popup of one, such as its completer list): those are Qt's own
-// windows, not skinned ones, and a keyboard user moves through them with Tab.
-bool InFileDialog(QObject* target) {
+// True inside a file dialog or a window that keeps Tab (or a popup of one, such as its completer
+// list): those are Qt's own windows, not skinned ones, and a keyboard user moves through them with
+// Tab.
+bool KeepsTab(QObject* target) {
     QWidget* window = TargetWindow(target);
     if (window != nullptr && window->windowType() == Qt::Popup) {
         // A completer list has no parent; it belongs to the modal window it pops up over.
         window = QApplication::activeModalWidget();
     }
     for (QWidget* widget = window; widget != nullptr; widget = widget->parentWidget()) {
-        if (qobject_cast<QFileDialog*>(widget) != nullptr) {
+        if (qobject_cast<QFileDialog*>(widget) != nullptr ||
+            widget->property(KeepsTabProperty).toBool()) {
             return true;
         }
     }
@@ -77,7 +79,8 @@ bool InFileDialog(QObject* target) {
 }
 
 // Takes Tab (and Shift+Tab) out of every skinned window of the program, so it never moves the
-// focus; inside the box a Tab press selects the next button. File dialogs keep Tab.
+// focus; inside the box a Tab press selects the next button. File dialogs keep Tab, and so do
+// windows that say so (KeepsTabProperty).
 class TabRule final : public QObject {
 public:
     // A child of the box: it goes with it.
@@ -94,7 +97,7 @@ protected:
         if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
             return false;
         }
-        if (InFileDialog(target)) {
+        if (KeepsTab(target)) {
             return false;
         }
         if (type == QEvent::KeyPress && m_box.isVisible() && TargetWindow(target) == &m_box) {

@@ -14,6 +14,10 @@
 
 class QLabel;
 
+// Tab and Shift+Tab never move the focus in the program's skinned windows; a window whose
+// property of this name is true keeps them (the settings dialog moves between its lists).
+inline constexpr const char* KeepsTabProperty = "glowKeepsTab";
+
 // A box's answer, and the button that gives it.
 enum MessageAnswer { AnswerZamknij = 0, AnswerTak = 1, AnswerNie = 2, AnswerAnuluj = 3 };
 

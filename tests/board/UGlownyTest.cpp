@@ -1027,9 +1027,11 @@ protected:
     void click(const char* name, QPoint at = {5, 5}) {
         QTest::mouseClick(control(name), Qt::LeftButton, {}, at);
     }
-    void press(Qt::Key key) { QTest::keyClick(window.windowHandle(), key); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window.windowHandle(), key, modifiers);
+    }
     void menuItem(DropDownMenu which, const char* item) {
-        click(which == GameMenu ? "LMenuGra" : "LMenuPomoc");
+        click(which == GameMenu ? "LMenuGra" : which == HelpMenu ? "LMenuPomoc" : "LMenuOpcje");
         ASSERT_TRUE(menu.isVisible());
         QTest::mouseClick(menu.findChild<QWidget*>(item), Qt::LeftButton, {}, QPoint(3, 3));
     }
@@ -1118,6 +1120,85 @@ TEST_F(UGlownyMenus, MenuBarWordsOpenTheDropDownUnderThem) {
     EXPECT_FALSE(menu.findChild<QWidget*>("PMenuPomoc")->isHidden());
     mouseOver("LMenuUstawienia");
     EXPECT_FALSE(menu.isVisible());
+}
+
+// Every command of the menus from the keyboard: the menu-bar keys open the drop-downs with their
+// first item selected (Alt+U the settings), and the game menu's commands have shortcuts.
+TEST_F(UGlownyMenus, MenuKeysAndShortcuts) {
+    start();
+    const auto alt = Qt::AltModifier;
+    const auto ctrl = Qt::ControlModifier;
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int open;              // the drop-down open afterwards, 0 none
+        const char* selected;  // its item selected for the keyboard
+        const char* modal;     // the modal window the key opens, answered with Esc / Z
+        std::vector<QString> notices;
+    };
+    const Case cases[] = {
+        {"Alt+G: GRA", Qt::Key_G, alt, GameMenu, "LNowaGra", nullptr, {}},
+        {"F10: GRA", Qt::Key_F10, Qt::NoModifier, GameMenu, "LNowaGra", nullptr, {}},
+        {"Alt+P: POMOC", Qt::Key_P, alt, HelpMenu, "LPomoc", nullptr, {}},
+        {"Alt+O: OPCJE", Qt::Key_O, alt, OptionsMenu, "LOpcjaPodpowiedz", nullptr, {}},
+        {"G alone: nothing", Qt::Key_G, Qt::NoModifier, 0, nullptr, nullptr, {}},
+        {"Ctrl+G: nothing", Qt::Key_G, ctrl, 0, nullptr, nullptr, {}},
+        {"Alt+U: the settings", Qt::Key_U, alt, 0, nullptr, "FUstawienia", {}},
+        {"Ctrl+O: continue", Qt::Key_O, ctrl, 0, nullptr, "DlOpen", {}},
+        {"Ctrl+S without a game: refused",
+         Qt::Key_S,
+         ctrl,
+         0,
+         nullptr,
+         "FWarning",
+         {SaveWithoutGame}},
+        {"Alt+S: nothing", Qt::Key_S, alt, 0, nullptr, nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        menu::CloseDropDown();
+        ModalWatcher watcher(3000);
+        if (c.modal != nullptr) {
+            watcher.on(c.modal, [this](QWidget* modal) {
+                if (modal->objectName() == "FWarning") {
+                    answer(Qt::Key_Z)(modal);
+                } else {
+                    QTest::keyClick(modal, Qt::Key_Escape);
+                }
+            });
+        }
+        press(c.key, c.modifiers);
+        EXPECT_TRUE(watcher.allAnswered());
+        EXPECT_EQ(menu.openMenu(), c.open);
+        EXPECT_EQ(menu.keyboardItem(), c.selected ? menu.findChild<QLabel*>(c.selected) : nullptr);
+        EXPECT_EQ(messages, c.notices);
+    }
+
+    // Alt+G and Enter start a game; Ctrl+Q then asks before ending it.
+    press(Qt::Key_G, alt);
+    QTest::keyClick(&menu, Qt::Key_Return);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_TRUE(window.state().inProgress);
+    {
+        ModalWatcher watcher(3000);
+        watcher.on("FWarning", answer(Qt::Key_N));
+        press(Qt::Key_Q, ctrl);
+        EXPECT_TRUE(watcher.allAnswered());
+        EXPECT_EQ(terminated, 0);
+    }
+    // Ctrl+S with a game: the save dialog.
+    {
+        ModalWatcher watcher(3000);
+        watcher.on("DlSave", cancelDialog());
+        press(Qt::Key_S, ctrl);
+        EXPECT_TRUE(watcher.allAnswered());
+    }
+    ModalWatcher watcher(3000);
+    watcher.on("FWarning", answer(Qt::Key_T));
+    press(Qt::Key_Q, ctrl);
+    EXPECT_EQ(terminated, 1);
 }
 
 TEST_F(UGlownyMenus, EveryPlaceOfTheMainWindowClosesTheDropDown) {

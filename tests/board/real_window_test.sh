@@ -65,13 +65,17 @@ wait_until screen_shows 32 32 $((X + 51 + 92)) $((Y + 80 + 53)) POLERED 0 0 ||
 shoot
 row1_scored ""
 
-# A short game from the keyboard: a new game, six digits (colour 6 twice, as above), Left and
-# Delete empty field 5, Enter brings the notice (closed with Z), a digit fills field 5, Enter
-# scores the row.
+# A short game from the keyboard: a new game from the menu bar (Alt+G opens GRA with
+# "Nowa gra" selected, Enter runs it), six digits (colour 6 twice, as above), Left and Delete
+# empty field 5, Enter brings the notice (closed with Z), a digit fills field 5, Enter scores
+# the row.
 no_message_box() { ! shown_message_box >/dev/null; }
-xdotool key F2
+xdotool key alt+g
+wait_until screen_shows 8 8 $((X + 62)) $((Y + 79)) MENUPLIK 0 0 ||
+    { shoot; fail "keyboard game: Alt+G did not open GRA"; }
+xdotool key Return
 wait_until screen_shows 32 32 $((X + 51 + 92 + 34)) $((Y + 80 + 19)) POLE 0 0 ||
-    fail "keyboard game: F2 started no new game"
+    { shoot; fail "keyboard game: Enter on Nowa gra started no new game"; }
 xdotool key 6 5 4 3 2 6 Left Delete
 wait_until screen_shows 32 32 $((X + 51 + 92 + 34 * 4)) $((Y + 80 + 19)) POLERED 0 0 ||
     fail "keyboard game: field 5 is not empty and highlighted after Left, Delete"

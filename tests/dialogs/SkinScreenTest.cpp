@@ -5,7 +5,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 #include "platform/qt/Jpeg.h"
 #include "platform/qt/Resources.h"
 #include "tests/support/ModalWatcher.h"
+#include "tests/support/Pictures.h"
 
 namespace {
 
@@ -26,7 +29,7 @@ struct Screen {
     void (*show)(const QWidget*);
 };
 const Screen screens[] = {
-    {"FGratulacje", "gratulacje", gratulacje::ShowWinScreen},
+    {"FGratulacje", "gratulacje", [](const QWidget* main) { gratulacje::ShowWinScreen(main); }},
     {"FKondolencje", "kondolencje", kondolencje::ShowLossScreen},
     {"FAbout", "about", about::ShowAboutScreen},
 };
@@ -139,6 +142,64 @@ TEST(SkinScreenPlacement, StaysReachableOnTheScreen) {
     }
     // On a second screen to the right the same rule holds within that screen.
     EXPECT_EQ(ScreenPosition({1024 + 900, 0}, QRect(1024, 0, 1280, 1024)), QPoint(1900, 162));
+}
+
+// The win screen paints the hidden row just found, each peg as the board shows it, and the row
+// it was found in; its picture keeps that place free.
+TEST_F(SkinScreen, TheWinScreenShowsTheHiddenRowAndTheRowNumber) {
+    const QImage pegStrip = EmbeddedPicture("kulki28");
+    const QRect shownPlace(186, 172, 206, 50);
+    struct Case {
+        const char* name;
+        std::vector<int> hidden;
+        int row;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"four fields, first row", {3, 1, 4, 2}, 1, "Odgadnięte w 1. próbie"},
+        {"eight fields, last row", {8, 7, 6, 5, 4, 3, 2, 1}, 12, "Odgadnięte w 12. próbie"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WonInRowText(c.row), QString::fromUtf8(c.text));
+        QImage shown;
+        ModalWatcher watcher(3000);
+        watcher.on("FGratulacje", [&](QWidget* screen) {
+            shown = screen->grab().toImage();
+            closeByHotSpot(screen);
+        });
+        gratulacje::ShowWinScreen(&mainWindow, {c.hidden, c.row, pegStrip});
+        ASSERT_FALSE(watcher.timedOut());
+        // Each peg's middle is its ball's colour from the peg strip.
+        for (std::size_t i = 0; i < c.hidden.size(); ++i) {
+            const QPoint middle = shownPlace.topLeft() + QPoint(24 * static_cast<int>(i) + 11, 13);
+            const QColor ball = pegStrip.pixelColor(28 * (c.hidden[i] - 1) + 14, 14);
+            const QColor seen = shown.pixelColor(middle);
+            EXPECT_LE(std::abs(seen.red() - ball.red()) + std::abs(seen.green() - ball.green()) +
+                          std::abs(seen.blue() - ball.blue()),
+                      40)
+                << "peg " << i + 1;
+        }
+        // Past the last peg the picture shows through.
+        const QPoint afterLast =
+            shownPlace.topLeft() + QPoint(24 * static_cast<int>(c.hidden.size()) + 4, 13);
+        if (afterLast.x() < shownPlace.right()) {
+            EXPECT_EQ(shown.pixel(afterLast), EmbeddedPicture("gratulacje").pixel(afterLast));
+        }
+        // The line under the pegs holds light text.
+        int light = 0;
+        for (int x = shownPlace.left(); x < shownPlace.left() + 160; ++x) {
+            light += qGray(shown.pixel(x, shownPlace.top() + 38)) > 200;
+        }
+        EXPECT_GT(light, 5);
+    }
+    // The picture itself has no pegs there: nothing but the dark background.
+    const QImage picture = EmbeddedPicture("gratulacje").copy(shownPlace);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            ASSERT_LT(qGray(picture.pixel(x, y)), 110) << x << "," << y;
+        }
+    }
 }
 
 TEST(SkinScreenWithoutWindows, ShowNothing) {

@@ -40,6 +40,20 @@ public:
     void OpenHelp() override { record("Help"); }
     void OpenHomePage() override { record("HomePage"); }
     void ShowAboutScreen() override { record("About"); }
+    // Not a command: how often the keyboard was handed back to the main window.
+    void activateHost() override { ++activations; }
+    int activations = 0;
+    bool optionApplies(Option option) const override {
+        return option == Option::NumbersMode || option == Option::Statistics ||
+               option == Option::Sound || inProgress;
+    }
+    void runOption(Option option) override {
+        static const char* const names[] = {"Hint",    "WhatIsPossible", "Undo", "RepeatRow",
+                                            "Numbers", "Statistics",     "Sound"};
+        record(names[static_cast<int>(option)]);
+    }
+    bool soundOn() const override { return sound; }
+    bool sound = true;
 
 private:
     void record(std::string call) {
@@ -95,7 +109,7 @@ TEST_F(UMenu, OpensUnderTheClickedWordAndSwitchesPanels) {
 }
 
 TEST_F(UMenu, OtherMenuNumbersOpenNothing) {
-    for (int which : {0, 3}) {
+    for (int which : {0, 4}) {
         menu::OpenDropDown(static_cast<DropDownMenu>(which));
         EXPECT_FALSE(menu.isVisible()) << which;
     }
@@ -244,7 +258,6 @@ TEST_F(UMenu, RightButtonOrReleaseOutsideIsNoClick) {
 
 TEST_F(UMenu, KeysInsideTheDropDown) {
     menu::OpenDropDown(GameMenu);
-    QTest::keyClick(&menu, Qt::Key_Escape);
     QTest::keyClick(&menu, Qt::Key_A);
     QTest::keyClick(&menu, Qt::Key_Return);
     EXPECT_TRUE(host.calls.empty());
@@ -257,6 +270,148 @@ TEST_F(UMenu, KeysInsideTheDropDown) {
     QTest::keyClick(&menu, Qt::Key_F2);
     EXPECT_EQ(host.calls.back(), "NewGame");
     EXPECT_FALSE(menu.isVisible());
+}
+
+// The keyboard in an open drop-down: Up and Down move a selection round the items, Enter runs
+// the selected item, Left and Right switch drop-downs, Esc closes.
+TEST_F(UMenu, TheKeyboardSelectsAndRunsItems) {
+    struct Step {
+        const char* name;
+        Qt::Key key;
+        int open;              // the drop-down open afterwards, 0 none
+        const char* selected;  // the item selected for the keyboard afterwards
+    };
+    const Step steps[] = {
+        {"Down goes on", Qt::Key_Down, GameMenu, "LKontynuacja"},
+        {"past the separator", Qt::Key_Down, GameMenu, "LZapisGry"},
+        {"to the last", Qt::Key_Down, GameMenu, "LZamknij"},
+        {"round the bottom", Qt::Key_Down, GameMenu, "LNowaGra"},
+        {"Up round the top", Qt::Key_Up, GameMenu, "LZamknij"},
+        {"Right: POMOC", Qt::Key_Right, HelpMenu, "LPomoc"},
+        {"Right: OPCJE", Qt::Key_Right, OptionsMenu, "LOpcjaPodpowiedz"},
+        {"Right round to GRA", Qt::Key_Right, GameMenu, "LNowaGra"},
+        {"Left round to OPCJE", Qt::Key_Left, OptionsMenu, "LOpcjaPodpowiedz"},
+        {"Left: POMOC", Qt::Key_Left, HelpMenu, "LPomoc"},
+        {"Esc closes", Qt::Key_Escape, 0, nullptr},
+    };
+    menu.openByKeyboard(GameMenu);
+    ASSERT_EQ(menu.keyboardItem(), label("LNowaGra")) << "opened by keys, the first is selected";
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        QTest::keyClick(&menu, step.key);
+        EXPECT_EQ(menu.openMenu(), step.open);
+        EXPECT_EQ(menu.keyboardItem(), step.selected ? label(step.selected) : nullptr);
+    }
+    EXPECT_TRUE(host.calls.empty());
+
+    // Enter runs the selected item as a click would.
+    struct Run {
+        DropDownMenu which;
+        int downs;
+        std::string call;
+    };
+    const Run runs[] = {
+        {GameMenu, 0, "NewGame"},    {GameMenu, 1, "Continue"}, {GameMenu, 2, "Save"},
+        {GameMenu, 3, "Close"},      {HelpMenu, 0, "Help"},     {HelpMenu, 1, "HomePage"},
+        {OptionsMenu, 4, "Numbers"},
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.call);
+        host.calls.clear();
+        menu.openByKeyboard(run.which);
+        for (int i = 0; i < run.downs; ++i) {
+            QTest::keyClick(&menu, Qt::Key_Down);
+        }
+        QTest::keyClick(&menu, Qt::Key_Return);
+        EXPECT_FALSE(menu.isVisible());
+        ASSERT_FALSE(host.calls.empty());
+        EXPECT_EQ(host.calls.back(), run.call);
+    }
+    // Opened by the mouse nothing is selected until Up or Down; Enter then does nothing.
+    host.calls.clear();
+    menu::OpenDropDown(HelpMenu);
+    EXPECT_EQ(menu.keyboardItem(), nullptr);
+    QTest::keyClick(&menu, Qt::Key_Return);
+    EXPECT_TRUE(host.calls.empty());
+    QTest::keyClick(&menu, Qt::Key_Up);
+    EXPECT_EQ(menu.keyboardItem(), label("LAbout"));
+}
+
+// The keyboard's selection is a thin yellow frame around the item, clearly apart from the
+// hover colour; it follows the selection and goes with it.
+TEST_F(UMenu, TheKeyboardSelectionIsFramedInYellow) {
+    menu.openByKeyboard(GameMenu);
+    QTest::keyClick(&menu, Qt::Key_Down);
+    const QImage shown = menu.grab().toImage();
+    const QRect item = label("LKontynuacja")->geometry();
+    const QRect frame = item.adjusted(-3, -1, 3, 1);  // the frame's own pixels
+    for (const QPoint corner :
+         {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()}) {
+        EXPECT_EQ(QColor(shown.pixel(corner)), MenuKeyboardColour)
+            << corner.x() << "," << corner.y();
+    }
+    // The other items are not framed.
+    const QRect other = label("LNowaGra")->geometry().adjusted(-3, -1, 3, 1);
+    EXPECT_NE(QColor(shown.pixel(other.topLeft())), MenuKeyboardColour);
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    menu::OpenDropDown(GameMenu);
+    EXPECT_NE(QColor(menu.grab().toImage().pixel(frame.topLeft())), MenuKeyboardColour)
+        << "opened by the mouse: no frame";
+}
+
+// OPCJE: each command with its key, dimmed and inert when it cannot act now.
+TEST_F(UMenu, OptionsShowTheirKeysAndDimWithoutAGame) {
+    menu::OpenDropDown(OptionsMenu);
+    EXPECT_EQ(menu.pos(), QPoint(414, 129));
+    auto* picture = menu.findChild<SkinControl*>("ImMenuOpcje");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->picture().size(), menu.size());
+    struct Case {
+        const char* name;
+        const char* caption;
+        const char* key;
+        bool needsGame;
+    };
+    const Case cases[] = {
+        {"LOpcjaPodpowiedz", "Podpowiedź", "H", true},
+        {"LOpcjaPasuje", "Co jeszcze pasuje", "I", true},
+        {"LOpcjaCofnij", "Cofnij", "Ctrl+Z", true},
+        {"LOpcjaPowtorz", "Powtórz poprzedni rząd", "R", true},
+        {"LOpcjaLiczby", "Liczby na kulkach", "L", false},
+        {"LOpcjaStatystyka", "Statystyka", "S", false},
+        {"LOpcjaDzwiek", "Dźwięk: włączony", "D", false},
+    };
+    for (const bool inProgress : {false, true}) {
+        host.inProgress = inProgress;
+        menu::OpenDropDown(OptionsMenu);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (inProgress ? " in a game" : " without a game"));
+            QLabel* item = label(c.name);
+            QLabel* key = label((std::string(c.name) + "Klawisz").c_str());
+            ASSERT_NE(item, nullptr);
+            ASSERT_NE(key, nullptr);
+            EXPECT_EQ(item->text(), QString::fromUtf8(c.caption));
+            EXPECT_EQ(key->text(), QString::fromUtf8(c.key));
+            // Caption and key fit their line without meeting.
+            const QFontMetrics metrics(item->font());
+            EXPECT_LT(
+                metrics.horizontalAdvance(item->text()) + metrics.horizontalAdvance(key->text()),
+                item->width() - 8);
+            const bool dimmed = c.needsGame && !inProgress;
+            EXPECT_EQ(textColour(item), dimmed ? MenuDimmedColour : MenuNormalColour);
+            host.calls.clear();
+            moveOver(item);
+            EXPECT_EQ(textColour(item), dimmed ? MenuDimmedColour : MenuHoverColour);
+            click(item);
+            EXPECT_EQ(menu.isVisible(), dimmed) << "a dimmed item does nothing";
+            EXPECT_EQ(host.calls.empty(), dimmed);
+            menu::OpenDropDown(OptionsMenu);
+        }
+    }
+    // The sound item says how sound is set now.
+    host.sound = false;
+    menu::OpenDropDown(OptionsMenu);
+    EXPECT_EQ(label("LOpcjaDzwiek")->text(), QString::fromUtf8("Dźwięk: wyłączony"));
 }
 
 TEST_F(UMenu, CloseDropDownHidesOnlyWhatIsOpen) {

@@ -219,17 +219,73 @@ TEST_F(UUstawienia, AnulujAndASystemCloseNeverApply) {
     EXPECT_EQ(state.settings, GameSettings{});
 }
 
-TEST_F(UUstawienia, EscAndEnterDoNotCloseIt) {
+// Esc is ANULUJ and Enter WPROWADŹ (with its check and question); Left, Right, Tab and Shift+Tab
+// move between the three lists, round the ends; Up and Down change the focused list.
+TEST_F(UUstawienia, KeysWorkTheDialog) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+        const char* focused;  // the list with the keyboard afterwards
+        GameSettings chosen;  // what the lists show afterwards
+    };
+    const auto none = Qt::NoModifier;
+    const Case cases[] = {
+        {"opens on the first list", {}, "CIloscPol", {6, 6, false}},
+        {"Right", {{Qt::Key_Right, none}}, "CIloscKolorow", {6, 6, false}},
+        {"Right twice", {{Qt::Key_Right, none}, {Qt::Key_Right, none}}, "CPowtarza", {6, 6, false}},
+        {"Right round the end",
+         {{Qt::Key_Right, none}, {Qt::Key_Right, none}, {Qt::Key_Right, none}},
+         "CIloscPol",
+         {6, 6, false}},
+        {"Left round the start", {{Qt::Key_Left, none}}, "CPowtarza", {6, 6, false}},
+        {"Tab", {{Qt::Key_Tab, none}}, "CIloscKolorow", {6, 6, false}},
+        {"Shift+Tab", {{Qt::Key_Backtab, Qt::ShiftModifier}}, "CPowtarza", {6, 6, false}},
+        {"Down changes the focused list", {{Qt::Key_Down, none}}, "CIloscPol", {7, 6, false}},
+        {"Up on the second list",
+         {{Qt::Key_Right, none}, {Qt::Key_Up, none}},
+         "CIloscKolorow",
+         {6, 5, false}},
+    };
+    const auto shown = [](QWidget* d) {
+        return GameSettings{combo(d, "CIloscPol")->currentIndex() + 4,
+                            combo(d, "CIloscKolorow")->currentIndex() + 4,
+                            combo(d, "CPowtarza")->currentIndex() == 0};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModalWatcher watcher;
+        watcher.on("FUstawienia", [&](QWidget* d) {
+            for (const auto& [key, modifiers] : c.keys) {
+                QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            }
+            EXPECT_EQ(QApplication::focusWidget(), combo(d, c.focused));
+            EXPECT_EQ(shown(d), c.chosen);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        run(watcher);
+        EXPECT_EQ(ustawienia::settingsOutcome, SettingsCancelled) << "Esc is ANULUJ";
+        EXPECT_EQ(state.settings, GameSettings{}) << "nothing applied";
+    }
+
+    // Enter: more fields than colours without repeats is refused and the dialog stays; a valid
+    // choice is applied.
     ModalWatcher watcher;
     watcher
         .on("FUstawienia",
             [](QWidget* d) {
-                QTest::keyClick(d, Qt::Key_Escape);
-                QTest::keyClick(d, Qt::Key_Return);
+                choose(d, 8, 7, false);
+                QTest::keyClick(combo(d, "CIloscPol"), Qt::Key_Return);
             })
-        .on("FUstawienia", clickLabel("LAnuluj"));
+        .on("FWarning", answer(Qt::Key_Z))
+        .on("FUstawienia", [](QWidget* d) {
+            EXPECT_TRUE(d->isVisible());
+            combo(d, "CPowtarza")->setCurrentIndex(0);
+            QTest::keyClick(combo(d, "CIloscPol"), Qt::Key_Enter, Qt::KeypadModifier);
+        });
     run(watcher);
-    EXPECT_EQ(ustawienia::settingsOutcome, SettingsCancelled);
+    EXPECT_EQ(messages, std::vector<QString>{QString::fromUtf8(RefusedSettingsText)});
+    EXPECT_EQ(ustawienia::settingsOutcome, SettingsApplied);
+    EXPECT_EQ(state.settings, (GameSettings{8, 7, true}));
 }
 
 TEST_F(UUstawienia, ArrowLabelsDropTheListBelowItsField) {

@@ -131,11 +131,11 @@ const Size Catalogue[] = {
     {"BUTNIE", 88, 26},        {"BUTANULUJ", 88, 26},     {"BUTZAMKNIJ", 88, 26},
     {"BUTTAKAKT", 88, 26},     {"BUTNIEAKT", 88, 26},     {"BUTANULUJAKT", 88, 26},
     {"BUTZAMKNIJAKT", 88, 26}, {"GLOWNY", 743, 588},      {"BUTTONY", 135, 47},
-    {"MENUPLIK", 133, 115},    {"MENUPOMOC", 133, 115},   {"USTAWIENIA", 404, 228},
-    {"GRATULACJE", 404, 228},  {"KONDOLENCJE", 404, 228}, {"ABOUT", 404, 228},
-    {"KULKI4L", 281, 47},      {"KULKI5L", 281, 47},      {"KULKI6L", 281, 47},
-    {"KULKI7L", 281, 47},      {"KULKI8L", 281, 47},      {"KULKI28L", 280, 28},
-    {"STATYSTYKA", 404, 330},
+    {"MENUPLIK", 133, 115},    {"MENUPOMOC", 133, 115},   {"MENUOPCJE", 190, 143},
+    {"USTAWIENIA", 404, 228},  {"GRATULACJE", 404, 228},  {"KONDOLENCJE", 404, 228},
+    {"ABOUT", 404, 228},       {"KULKI4L", 281, 47},      {"KULKI5L", 281, 47},
+    {"KULKI6L", 281, 47},      {"KULKI7L", 281, 47},      {"KULKI8L", 281, 47},
+    {"KULKI28L", 280, 28},     {"STATYSTYKA", 404, 330},
 };
 
 TEST(EmbeddedPictures, EachIsBaselineJfifAtItsExactSize) {

@@ -26,6 +26,7 @@ const QRectF CloseGlyph(698, 22, 20, 17);
 const QRectF MenuGra(51, 52, 60, 17);
 const QRectF MenuUstawienia(113, 52, 99, 17);
 const QRectF MenuPomoc(223, 52, 72, 17);
+const QRectF MenuOpcje(305, 52, 62, 17);
 const QRect BoardPanel(51, 80, 640, 448);
 const QRect PalettePanel(73, 527, 281, 47);
 const QRect CheckPanel(478, 527, 135, 47);
@@ -81,7 +82,7 @@ QImage MakeMainSkin(int scale) {
     p.fillRect(QRect(10, 50, 723, 24), QColor(7, 17, 44));
     PaintHairline(p, QRect(10, 50, 723, 1), QColor(46, 74, 140));
     PaintHairline(p, QRect(10, 73, 723, 1), QColor(46, 74, 140));
-    for (const int x : {112, 217, 300}) {
+    for (const int x : {112, 217, 300, 372}) {
         PaintHairline(p, QRect(x, 54, 1, 16), QColor(40, 64, 124));
     }
     p.restore();
@@ -89,23 +90,49 @@ QImage MakeMainSkin(int scale) {
     DrawText(p, MenuGra, Qt::AlignCenter, "GRA", menuFont, scheme::Text);
     DrawText(p, MenuUstawienia, Qt::AlignCenter, "USTAWIENIA", menuFont, scheme::Text);
     DrawText(p, MenuPomoc, Qt::AlignCenter, "POMOC", menuFont, scheme::Text);
+    DrawText(p, MenuOpcje, Qt::AlignCenter, "OPCJE", menuFont, scheme::Text);
 
     // The board well: a framed panel whose frame runs just outside the board picture. Before the
     // first game it greets the player.
     PaintFramedPanel(p, BoardPanel.adjusted(-1, -1, 1, 1), 150);
-    PaintEmblem(p, QPointF(371, 214), 78);
-    DrawText(p, QRectF(51, 306, 640, 44), Qt::AlignCenter, "Glowolamacz 2.0",
+    PaintEmblem(p, QPointF(371, 184), 64);
+    DrawText(p, QRectF(51, 256, 640, 44), Qt::AlignCenter, "Glowolamacz 2.0",
              Font(FontKind::SansBold, 32), scheme::Text, true);
-    DrawText(p, QRectF(51, 348, 640, 24), Qt::AlignCenter,
+    DrawText(p, QRectF(51, 298, 640, 24), Qt::AlignCenter,
              QString::fromUtf8("Odgadnij ukryty układ kolorów w dwunastu próbach."),
              Font(FontKind::Sans, 14), scheme::TextDim, true);
 
-    // Key hints on a soft plate, in two columns: commands on the left, playing on the right.
+    // The rules of the score and the key hints on a soft plate: the markers first, since nothing
+    // else on the screen says what they mean, then the keys in two columns, commands on the left,
+    // playing on the right.
     p.save();
     p.setPen(QPen(QColor(110, 140, 214, 120), 1.0));
     p.setBrush(QColor(6, 14, 38, 150));
-    p.drawRoundedRect(QRectF(101.5, 376.5, 540, 146), 10, 10);
+    p.drawRoundedRect(QRectF(101.5, 329.5, 540, 195), 10, 10);
     p.restore();
+    const QFont rulesFont = Font(FontKind::Sans, 13);
+    // Each marker on a white field, as the board shows it.
+    for (const double x : {124.0, 384.0}) {
+        p.save();
+        p.setPen(QPen(scheme::FieldFrame, 1.0));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(x - 9.5, 334.5, 19, 19), 3, 3);
+        p.restore();
+    }
+    DrawBall(p, QPointF(124, 344), MarkerRadius, ExactMarker);
+    DrawText(p, QRectF(136, 333, 230, 22), Qt::AlignLeft | Qt::AlignVCenter,
+             QString::fromUtf8("dobry kolor na dobrym miejscu"), rulesFont, scheme::Text, true);
+    DrawBall(p, QPointF(384, 344), MarkerRadius, ColourMarker);
+    DrawText(p, QRectF(396, 333, 240, 22), Qt::AlignLeft | Qt::AlignVCenter,
+             QString::fromUtf8("dobry kolor na złym miejscu"), rulesFont, scheme::Text, true);
+    DrawText(p, QRectF(116, 354, 510, 20), Qt::AlignLeft | Qt::AlignVCenter,
+             QString::fromUtf8("Znaczniki nie idą w kolejności pól: mówią tylko, ile trafień."),
+             FittedFont(
+                 FontKind::Sans, 13,
+                 QString::fromUtf8("Znaczniki nie idą w kolejności pól: mówią tylko, ile trafień."),
+                 510),
+             scheme::TextDim, true);
+    PaintHairline(p, QRect(116, 376, 510, 1), QColor(110, 140, 214, 90));
     struct KeyHint {
         const char* key;
         const char* text;
@@ -132,12 +159,13 @@ QImage MakeMainSkin(int scale) {
             {"Ctrl+Z, Ctrl+Y", "cofnij, ponów", false},
         },
     };
-    // Seven lines fill the plate at their natural pitch; more lines close up and stay centred
-    // on it, both columns at the same pitch so their lines stay level.
+    // The lines share the plate below the rules at their natural pitch, closing up when there
+    // are more than fit; both columns at the same pitch so their lines stay level.
     const std::size_t lines = std::max(columns[0].size(), columns[1].size());
-    const double pitch = lines <= 7 ? 20.5 : 140.0 / static_cast<double>(lines);
-    const double firstTop =
-        lines <= 7 ? 380 : 449.5 - pitch * static_cast<double>(lines - 1) / 2.0 - 10;
+    constexpr double KeysTop = 378;
+    constexpr double KeysHeight = 144;
+    const double pitch = std::min(20.5, KeysHeight / static_cast<double>(lines));
+    const double firstTop = KeysTop;
     const double keyLeft[2] = {111, 371};
     constexpr double KeyWidth = 104;
     constexpr double TextWidth = 132;
@@ -429,16 +457,20 @@ QImage MakeBoxButton(const QString& caption, bool selected, const QImage& box) {
 
 // --- drop-down panels -----------------------------------------------------------------------
 
-QImage MakeMenuPanel(int scale) {
-    QImage img = Blank(133, 115, scheme::Navy, scale);
+// A drop-down's panel: dark blue with a thin light frame. GRA and POMOC are 133 x 115; OPCJE,
+// seven commands with their keys beside the captions, is 190 x 143.
+QImage MakeMenuPanel(int scale, QSize size = QSize(133, 115)) {
+    const int w = size.width();
+    const int h = size.height();
+    QImage img = Blank(w, h, scheme::Navy, scale);
     QPainter p(&img);
-    QLinearGradient g(QPointF(0, 0), QPointF(0, 115));
+    QLinearGradient g(QPointF(0, 0), QPointF(0, h));
     g.setColorAt(0.0, QColor(22, 46, 104));
     g.setColorAt(1.0, QColor(11, 25, 62));
-    p.fillRect(QRect(0, 0, 133, 115), g);
-    PaintOutline(p, QRect(0, 0, 133, 115), scheme::Frame);
-    PaintOutline(p, QRect(1, 1, 131, 113), QColor(5, 12, 34));
-    PaintHairline(p, QRect(2, 2, 129, 1), QColor(255, 255, 255, 28));
+    p.fillRect(QRect(0, 0, w, h), g);
+    PaintOutline(p, QRect(0, 0, w, h), scheme::Frame);
+    PaintOutline(p, QRect(1, 1, w - 2, h - 2), QColor(5, 12, 34));
+    PaintHairline(p, QRect(2, 2, w - 4, 1), QColor(255, 255, 255, 28));
     return img;
 }
 
@@ -621,12 +653,8 @@ QImage MakeEndScreen(bool win, int scale) {
         DrawText(p, QRectF(left, 148, 206, 20), Qt::AlignLeft | Qt::AlignVCenter,
                  QString::fromUtf8("Brawo, świetna gra."), Font(FontKind::Sans, 13.5), scheme::Text,
                  true);
-        // A solved row: small pegs, each with its dark marker.
-        for (int i = 0; i < 5; ++i) {
-            const QPointF c(left + 10 + 24 * i, 188);
-            DrawBall(p, c, 8.5,
-                     PegColour(std::array<int, 5>{1, 4, 2, 3, 5}[static_cast<std::size_t>(i)]));
-        }
+        // Below the lines the window paints the hidden row of the game just won and the row
+        // it was found in.
     } else {
         DrawText(p, QRectF(left, 84, 210, 30), Qt::AlignLeft | Qt::AlignVCenter,
                  QString::fromUtf8("NIESTETY - PRZEGRAŁEŚ."),
@@ -748,6 +776,7 @@ std::vector<Picture> MakePictures(int scale) {
     out.push_back({"BUTTONY", MakeCheckButton(skin)});
     out.push_back({"MENUPLIK", MakeMenuPanel(scale)});
     out.push_back({"MENUPOMOC", MakeMenuPanel(scale)});
+    out.push_back({"MENUOPCJE", MakeMenuPanel(scale, QSize(190, 143))});
     out.push_back({"USTAWIENIA", MakeSettings(scale)});
     out.push_back({"GRATULACJE", MakeEndScreen(true, scale)});
     out.push_back({"KONDOLENCJE", MakeEndScreen(false, scale)});
