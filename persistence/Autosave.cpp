@@ -53,7 +53,7 @@ AutosaveRestore Autosave::restore(GameState& state) {
     // Renamed, not removed: whatever is in it stays for a look, and the next start does not
     // meet it again (no notice, no loop).
     const std::string aside = m_path + std::string(SetAsideSuffix);
-    std::rename(m_path.c_str(), aside.c_str());
+    RenameFile(m_path, aside);
     return AutosaveRestore::SetAside;
 }
 

@@ -283,3 +283,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     }
     return true;
 }
+
+bool RenameFile(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}

@@ -30,3 +30,6 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
 // only, and a file in a folder the user may not write cannot be written at all.
 // False on any failure.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+// Gives a file another name in the same file system, replacing a file that has that name (on
+// Windows too, where the C library's rename refuses to). False on failure.
+bool RenameFile(const std::string& from, const std::string& to);

@@ -27,6 +27,8 @@ test_packages=(
     pulseaudio pulseaudio-utils sox
     # a game played through the accessibility tree, as a screen reader plays it
     dbus-daemon at-spi2-core python3-pyatspi
+    # the plain layers built for Windows (GoogleTest from its sources) and tested under wine
+    g++-mingw-w64-x86-64-posix googletest wine64
 )
 
 case "${1:-}" in

@@ -41,7 +41,7 @@ void EndLoopOnTerminationSignals() {
         QCoreApplication::exit(0);
     });
 
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = static_cast<int>(SA_RESTART | SA_RESETHAND);

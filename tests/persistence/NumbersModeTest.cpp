@@ -3,9 +3,9 @@
 #include "persistence/NumbersMode.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "persistence/UIni.h"
@@ -22,11 +22,7 @@ protected:
     std::string file = folder + "/Liczby.ini";
     UserFolders folders{config, root.path(), root / "state"};
 
-    void makeFolders() {
-        ASSERT_EQ(mkdir(config.c_str(), 0700), 0);
-        ASSERT_EQ(mkdir((config + "/Tervik").c_str(), 0700), 0);
-        ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
-    }
+    void makeFolders() { ASSERT_TRUE(std::filesystem::create_directories(folder)); }
 };
 
 TEST_F(NumbersMode, OnlyAOneMeansOn) {
@@ -59,7 +55,7 @@ TEST_F(NumbersMode, OnlyAOneMeansOn) {
     }
     // Something that cannot be read as a file is off, too.
     std::remove(file.c_str());
-    ASSERT_EQ(mkdir(file.c_str(), 0700), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(file));
     EXPECT_FALSE(LoadNumbersMode(folders));
 }
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/Files.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -20,10 +21,12 @@ TEST(PlayFolder, LivesUnderTheStateFolderAndIsMadeOwnerOnly) {
 
     ASSERT_TRUE(EnsurePlayFolder(folders));
     ASSERT_TRUE(EnsurePlayFolder(folders)) << "a second time, with the folder there";
-    struct stat info {};
+    EXPECT_TRUE(DirectoryExists(folder));
+#ifndef _WIN32  // Windows folders take the access rights of their parent
+    struct stat info = {};
     ASSERT_EQ(stat(folder.c_str(), &info), 0);
-    EXPECT_TRUE(S_ISDIR(info.st_mode));
     EXPECT_EQ(info.st_mode & 0077, 0u);
+#endif
 }
 
 TEST(PlayFolder, NoStateFolderMeansNothingIsKept) {

@@ -141,7 +141,7 @@ TEST(StatisticsFile, UnusableFilesAreSetAside) {
     }
 
     // Not a regular file: a folder in its place goes aside too, and counting goes on.
-    ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(path));
     LoadStatistics(path, &outcome);
     EXPECT_EQ(outcome, StatisticsLoad::SetAside);
     EXPECT_TRUE(std::filesystem::is_directory(aside));

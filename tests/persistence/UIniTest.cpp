@@ -3,10 +3,13 @@
 #include "persistence/UIni.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cstdio>
+#include <filesystem>
 
 #include <optional>
 #include <string>
@@ -15,7 +18,9 @@
 #include "persistence/UKodowanie.h"
 #include "platform/Files.h"
 #include "tests/support/TempFolder.h"
+#ifndef _WIN32
 #include "tests/support/Unprivileged.h"
+#endif
 
 namespace {
 
@@ -56,12 +61,11 @@ protected:
     UserFolders folders{config, home + "/Documents", home + "/.local/state"};
 
     void SetUp() override {
-        ASSERT_EQ(mkdir(home.c_str(), 0700), 0);
-        ASSERT_EQ(mkdir(config.c_str(), 0700), 0);
+        ASSERT_TRUE(std::filesystem::create_directory(home));
+        ASSERT_TRUE(std::filesystem::create_directory(config));
     }
     void writeSettingsFile(std::string_view bytes) {
-        mkdir((config + "/Tervik").c_str(), 0700);
-        mkdir((config + "/Tervik/Zgadulator").c_str(), 0700);
+        std::filesystem::create_directories(config + "/Tervik/Zgadulator");
         WriteTestFile(file, bytes);
     }
     std::string defaultFile() const { return EncryptedLines({"Zgadulator", "6", "6", "False"}); }
@@ -86,9 +90,11 @@ TEST_F(UIni, MissingConfigFolderIsCreatedToo) {
     GameSettings settings;
     InitSettings(settings, {root / "fresh/.config", home, root / "fresh/.local/state"});
     EXPECT_EQ(ReadTestFile(root / "fresh/.config/Tervik/Zgadulator/Zgadulator.ini"), defaultFile());
+#ifndef _WIN32  // Windows folders take the access rights of their parent
     struct stat info = {};
     ASSERT_EQ(stat((root / "fresh/.config").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
+#endif
 }
 
 TEST_F(UIni, ReadingFileContents) {
@@ -206,11 +212,13 @@ TEST_F(UIni, UnreadableFileKeepsTheSettingsInForceAndIsLeftAlone) {
         EXPECT_EQ(ReadTestFile(file), c.file) << c.name;
     }
 
+#ifndef _WIN32  // no named pipes in the file system on Windows
     std::remove(file.c_str());
     ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
     GameSettings settings{5, 8, true};
     InitSettings(settings, folders);  // must not block on the pipe
     EXPECT_EQ(settings, (GameSettings{5, 8, true}));
+#endif
 }
 
 // What InitSettings decides on: values taken, a file to replace, or a file to leave alone.
@@ -261,15 +269,24 @@ TEST_F(UIni, AFolderInPlaceOfTheFileIsNotReplaced) {
 }
 
 TEST_F(UIni, ExistingTervikFolderIsLeftAlone) {
+#ifdef _WIN32
+    ASSERT_TRUE(std::filesystem::create_directory(config + "/Tervik"));
+#else
     ASSERT_EQ(mkdir((config + "/Tervik").c_str(), 0750), 0);
+#endif
     WriteTestFile(config + "/Tervik/Other.ini", "other program");
     GameSettings settings;
     InitSettings(settings, folders);
     EXPECT_EQ(ReadTestFile(config + "/Tervik/Other.ini"), "other program");
+    EXPECT_EQ(ReadTestFile(file), defaultFile());
+#ifndef _WIN32
     struct stat info = {};
     ASSERT_EQ(stat((config + "/Tervik").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0750u);
+#endif
 }
+
+#ifndef _WIN32  // POSIX permissions and symbolic links (Files has the Windows read-only case)
 
 // Settings kept in another folder behind a link (as managed dotfiles are) stay there, private.
 TEST_F(UIni, ALinkedPrivateFileIsWrittenInPlaceAndStaysPrivate) {
@@ -322,6 +339,7 @@ TEST_F(UIni, AReadOnlyFileIsLeftAlone) {
     EXPECT_FALSE(SaveSettings({4, 4, false}));
     EXPECT_EQ(ReadTestFile(file), original);
 }
+#endif
 
 TEST(UIniText, FailureChangesNothing) {
     const std::string texts[] = {

@@ -3,8 +3,10 @@
 #include "persistence/UZapis.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -20,7 +22,9 @@
 #include "tests/support/IoCounter.h"
 #include "tests/support/Rows.h"
 #include "tests/support/TempFolder.h"
+#ifndef _WIN32
 #include "tests/support/Unprivileged.h"
+#endif
 
 // Readable failure messages: rows as their file text.
 void PrintTo(const PegRow& row, std::ostream* out) {
@@ -485,13 +489,13 @@ TEST_F(UZapis, RefusesHugeAndMissingFilesWithoutReadingThem) {
 
     // Missing files (and folders) read as empty documents without "Code": later saves are
     // plain. A file that is there but refused is never looked at: the flag stays.
+    std::vector<std::pair<std::string, bool>> cases = {
+        {huge, true}, {justTooBig, true}, {dir / "missing.txv", false}, {dir.path(), false}};
+#ifndef _WIN32  // no named pipes in the file system on Windows
     const std::string unreadable = dir / "pipe.txv";  // there, but no file to read (even as root)
     ASSERT_EQ(mkfifo(unreadable.c_str(), 0600), 0);
-    const std::pair<std::string, bool> cases[] = {{huge, true},
-                                                  {justTooBig, true},
-                                                  {unreadable, true},
-                                                  {dir / "missing.txv", false},
-                                                  {dir.path(), false}};
+    cases.push_back({unreadable, true});
+#endif
     for (const auto& [path, encryptedAfterwards] : cases) {
         GameState state = Untouched();
         SetEncryptValues(true);
@@ -564,18 +568,21 @@ TEST_F(UZapis, FailedSaveLeavesTheOldFile) {
     EXPECT_FALSE(SaveGame(dir / "plain-file/game.txv", FourFieldGame(), "21:07:45"));
     EXPECT_FALSE(SaveGame(dir.path(), FourFieldGame(), "21:07:45")) << "a folder";
 
-    // A write cut short by the file-size limit (works as root too).
+#ifndef _WIN32
+    // A write cut short by the file-size limit (works as root too; POSIX only).
     bool written = true;
     {
         ScopedFileSizeLimit limit(100);
         written = SaveGame(path, FourFieldGame(), "21:07:45");
     }
     EXPECT_FALSE(written);
+#endif
 
     EXPECT_EQ(ReadTestFile(path), "old game");
     EXPECT_EQ(EntriesIn(dir.path()), 2u) << "no temporary file is left behind";
 }
 
+#ifndef _WIN32  // POSIX permissions and symbolic links (Files has the Windows read-only case)
 // A board file reached through a link, made private, or read-only: saving treats it as an
 // editor treats a document.
 TEST_F(UZapis, SavingThroughALinkKeepsTheLinkAndThePrivateMode) {
@@ -613,6 +620,7 @@ TEST_F(UZapis, AReadOnlyFileIsNotReplaced) {
     EXPECT_FALSE(SaveGame(path, FourFieldGame(), "21:07:45"));
     EXPECT_EQ(ReadTestFile(path), "old game");
 }
+#endif
 
 TEST(UZapisValues, IntegerConversion) {
     struct Case {

@@ -5,16 +5,40 @@
 #include "tests/support/Text.h"
 
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+// windows.h spells AnsiUpper as a macro for CharUpperA; the function tested here is ours.
+#undef AnsiUpper
+#else
 #include <iconv.h>
 #include <locale.h>
 #include <wctype.h>
+#endif
 
 #include <string>
 
 namespace {
 
-// glibc's own converter as an independent reference for one byte; nothing when it refuses it.
-std::u16string IconvToUtf16(unsigned char byte) {
+// The system's own converter and case mapping as independent references: Windows' code page
+// 1250, or glibc's.
+#ifdef _WIN32
+// One byte through the system's converter; nothing when it refuses it.
+std::u16string ReferenceToUtf16(unsigned char byte) {
+    const char in[1] = {static_cast<char>(byte)};
+    wchar_t out[4] = {};
+    const int length = MultiByteToWideChar(1250, MB_ERR_INVALID_CHARS, in, 1, out, 4);
+    return std::u16string(out, out + (length > 0 ? length : 0));
+}
+
+char16_t ReferenceUpper(char16_t c) {
+    wchar_t in[1] = {static_cast<wchar_t>(c)};
+    wchar_t out[2] = {};
+    const int length =
+        LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, in, 1, out, 2, nullptr, nullptr, 0);
+    return length == 1 ? static_cast<char16_t>(out[0]) : c;
+}
+#else
+std::u16string ReferenceToUtf16(unsigned char byte) {
     iconv_t cd = iconv_open("UTF-16LE", "WINDOWS-1250");
     EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
     char in[1] = {static_cast<char>(byte)};
@@ -36,6 +60,14 @@ std::u16string IconvToUtf16(unsigned char byte) {
     return result;
 }
 
+char16_t ReferenceUpper(char16_t c) {
+    static const locale_t utf8 =
+        newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    EXPECT_NE(utf8, static_cast<locale_t>(nullptr));
+    return static_cast<char16_t>(towupper_l(static_cast<wint_t>(c), utf8));
+}
+#endif
+
 TEST(CodePage, EveryByteRoundTripsThroughUtf16AndUtf8) {
     const std::string bytes = AllBytes();
     const std::u16string wide = AnsiToWide(bytes);
@@ -44,11 +76,11 @@ TEST(CodePage, EveryByteRoundTripsThroughUtf16AndUtf8) {
     EXPECT_EQ(Utf8ToAnsi(AnsiToUtf8(bytes)), bytes);
 }
 
-TEST(CodePage, MatchesGlibcAndKeepsTheUndefinedBytes) {
+TEST(CodePage, MatchesTheSystemsConverterAndKeepsTheUndefinedBytes) {
     for (int b = 0; b < 256; ++b) {
         const auto byte = static_cast<unsigned char>(b);
         const std::u16string mine = AnsiToWide(std::string(1, static_cast<char>(byte)));
-        const std::u16string reference = IconvToUtf16(byte);
+        const std::u16string reference = ReferenceToUtf16(byte);
         if (reference.empty()) {
             // Undefined in the code page: the C1 control of the same number.
             EXPECT_TRUE(b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98) << b;
@@ -92,19 +124,15 @@ TEST(CodePage, UnmappableCharactersBecomeQuestionMarks) {
 }
 
 TEST(CodePage, UpperCasingMatchesUnicodeForEveryByte) {
-    locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-    ASSERT_NE(utf8, static_cast<locale_t>(nullptr));
     for (int b = 0; b < 256; ++b) {
         const std::string one(1, static_cast<char>(b));
-        const auto code = static_cast<wint_t>(AnsiToWide(one)[0]);
-        const std::u16string upperWide(1, static_cast<char16_t>(towupper_l(code, utf8)));
+        const std::u16string upperWide(1, ReferenceUpper(AnsiToWide(one)[0]));
         std::string expected = WideToAnsi(upperWide);
         if (expected == "?") {
             expected = one;  // no upper-case letter in the code page (µ -> Greek Mu)
         }
         EXPECT_EQ(AnsiUpper(one), expected) << "byte " << b;
     }
-    freelocale(utf8);
     EXPECT_EQ(AnsiUpper("za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1 1+\xDF"),
               "ZA\xAF\xD3\xA3\xC6 G\xCA\x8CL\xA5 JA\x8F\xD1 1+\xDF");
 }

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Files.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -11,6 +12,7 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <cerrno>
@@ -25,8 +27,11 @@
 
 #include "tests/support/IoCounter.h"
 #include "tests/support/TempFolder.h"
+#ifndef _WIN32
 #include "tests/support/Unprivileged.h"
+#endif
 
+#ifndef _WIN32
 // While set, fchmod fails as on a file system that keeps no modes. This definition takes the
 // C library's place for the whole test program, so the save's own call meets it.
 std::atomic<bool> refuseChmod{false};
@@ -38,9 +43,11 @@ extern "C" int fchmod(int fd, mode_t mode) noexcept {
     }
     return static_cast<int>(syscall(SYS_fchmod, fd, mode));
 }
+#endif
 
 namespace {
 
+#ifndef _WIN32
 class ScopedRefusedChmod {
 public:
     ScopedRefusedChmod() { refuseChmod = true; }
@@ -76,23 +83,30 @@ void SetAge(const std::string& path, int seconds) {
     times[0].tv_sec = times[1].tv_sec = time(nullptr) - seconds;
     ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
 }
+#endif
 
 TEST(Files, ExistenceOfFilesAndFolders) {
     TempFolder dir;
     WriteTestFile(dir / "file", "x");
-    ASSERT_EQ(mkdir((dir / "folder").c_str(), 0700), 0);
-    ASSERT_EQ(symlink("file", (dir / "link").c_str()), 0);
-    ASSERT_EQ(symlink("missing", (dir / "dangling").c_str()), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(dir / "folder"));
 
     struct Case {
         const char* name;
         bool file;
         bool folder;
     };
-    const Case cases[] = {
-        {"file", true, false},      {"folder", false, true},   {"link", true, false},
-        {"dangling", false, false}, {"missing", false, false}, {"file/below", false, false},
+    std::vector<Case> cases = {
+        {"file", true, false},
+        {"folder", false, true},
+        {"missing", false, false},
+        {"file/below", false, false},
     };
+#ifndef _WIN32  // symbolic links are followed on POSIX systems only
+    ASSERT_EQ(symlink("file", (dir / "link").c_str()), 0);
+    ASSERT_EQ(symlink("missing", (dir / "dangling").c_str()), 0);
+    cases.push_back({"link", true, false});
+    cases.push_back({"dangling", false, false});
+#endif
     for (const Case& c : cases) {
         EXPECT_EQ(FileExists(dir / c.name), c.file) << c.name;
         EXPECT_EQ(DirectoryExists(dir / c.name), c.folder) << c.name;
@@ -113,9 +127,12 @@ TEST(Files, CreateDirectoryMakesOneLevelOnly) {
 TEST(Files, CreateDirectoryPathMakesMissingParentsPrivate) {
     TempFolder dir;
     EXPECT_TRUE(CreateDirectoryPath(dir / "a/b/c"));
+    EXPECT_TRUE(DirectoryExists(dir / "a/b"));
+#ifndef _WIN32  // Windows folders take the access rights of their parent
     struct stat info = {};
     ASSERT_EQ(stat((dir / "a/b").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
+#endif
     EXPECT_TRUE(CreateDirectoryPath(dir / "a/b/c")) << "existing folder";
     EXPECT_TRUE(CreateDirectoryPath(dir / "a/b/c/")) << "trailing separator";
     WriteTestFile(dir / "file", "");
@@ -139,11 +156,9 @@ TEST(Files, ReadWholeFileHonoursTheLimit) {
 
 TEST(Files, HugeFileIsRefusedWithoutReadingIt) {
     TempFolder dir;
-    // A sparse 8 GiB file: reading it whole would take seconds and all memory.
-    const int fd = open((dir / "huge").c_str(), O_WRONLY | O_CREAT, 0600);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(ftruncate(fd, 8LL << 30), 0);
-    close(fd);
+    // An 8 GiB file of nothing written: reading it whole would take seconds and all memory.
+    WriteTestFile(dir / "huge", "");
+    std::filesystem::resize_file(dir / "huge", 8ULL << 30);
     const std::optional<std::uint64_t> before = BytesReadSoFar();
     EXPECT_FALSE(ReadWholeFile(dir / "huge", 64 * 1024));
     const std::optional<std::uint64_t> after = BytesReadSoFar();
@@ -152,11 +167,13 @@ TEST(Files, HugeFileIsRefusedWithoutReadingIt) {
     }
 }
 
+#ifndef _WIN32  // no named pipes in the file system on Windows
 TEST(Files, ReadWholeFileRefusesAFifoWithoutBlocking) {
     TempFolder dir;
     ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
     EXPECT_FALSE(ReadWholeFile(dir / "fifo", 1024));
 }
+#endif
 
 TEST(Files, AtomicWriteCreatesAndReplaces) {
     TempFolder dir;
@@ -164,19 +181,26 @@ TEST(Files, AtomicWriteCreatesAndReplaces) {
     EXPECT_TRUE(WriteFileAtomically(target, "first"));
     EXPECT_EQ(ReadTestFile(target), "first");
 
+#ifndef _WIN32
     ASSERT_EQ(chmod(target.c_str(), 0640), 0);
-    const std::string binary("\0\xFF\r\n", 4);
+#endif
+    // Bytes as they are: no line ends are changed, on Windows neither.
+    const std::string binary("\0\xFF\r\n\n", 5);
     EXPECT_TRUE(WriteFileAtomically(target, binary));
     EXPECT_EQ(ReadTestFile(target), binary);
+    EXPECT_EQ(ReadWholeFile(target, 5), binary);
+#ifndef _WIN32
     struct stat info = {};
     ASSERT_EQ(stat(target.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u) << "a replaced file keeps its permissions";
+#endif
 
     EXPECT_TRUE(WriteFileAtomically(target, ""));
     EXPECT_EQ(ReadTestFile(target), "");
     EXPECT_EQ(EntriesIn(dir.path()), 1u) << "no temporary file left behind";
 }
 
+#ifndef _WIN32  // POSIX permissions and symbolic links
 TEST(Files, AtomicWriteKeepsThePermissionsOfTheReplacedFile) {
     // Each differs from what a new file gets under the usual umask (0644).
     for (const mode_t mode : {0600u, 0640u, 0660u, 0664u, 0604u}) {
@@ -284,6 +308,32 @@ TEST(Files, AtomicWriteRefusesAFileTheUserMayNotWrite) {
     EXPECT_EQ(ReadTestFile(target), "read-only");
     EXPECT_EQ(EntriesIn(dir.path()), 3u) << "no temporary file left behind";
 }
+#else
+// A read-only file binds every user on Windows, administrators too.
+TEST(Files, AtomicWriteRefusesAReadOnlyFile) {
+    TempFolder dir;
+    const std::string target = dir / "board.txv";
+    WriteTestFile(target, "read-only");
+    using std::filesystem::perms;
+    std::filesystem::permissions(target,
+                                 perms::owner_write | perms::group_write | perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    EXPECT_FALSE(WriteFileAtomically(target, "new"));
+    EXPECT_EQ(ReadTestFile(target), "read-only");
+    EXPECT_EQ(EntriesIn(dir.path()), 1u) << "no temporary file left behind";
+    std::filesystem::permissions(target, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+}
+
+// A device name is a device in every folder: writing "NUL" must not pretend to save.
+TEST(Files, AtomicWriteLeavesDevicesAlone) {
+    TempFolder dir;
+    for (const char* name : {"NUL", "nul.txv", "CON"}) {
+        EXPECT_FALSE(WriteFileAtomically(dir / name, "1\r\n")) << name;
+    }
+    EXPECT_EQ(EntriesIn(dir.path()), 0u) << "no temporary file left behind";
+}
+#endif
 
 TEST(Files, AtomicWriteTakesNamesUpToTheLengthLimit) {
     TempFolder dir;
@@ -303,13 +353,16 @@ TEST(Files, AtomicWriteFailsWhenTheFolderIsAFile) {
 
 TEST(Files, AtomicWriteOverAFolderFailsAndLeavesIt) {
     TempFolder dir;
-    ASSERT_EQ(mkdir((dir / "target").c_str(), 0700), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(dir / "target"));
     WriteTestFile(dir / "target/inside", "kept");
     EXPECT_FALSE(WriteFileAtomically(dir / "target", "data"));
     EXPECT_EQ(ReadTestFile(dir / "target/inside"), "kept");
     EXPECT_EQ(EntriesIn(dir.path()), 1u) << "the temporary file is removed";
 }
 
+// The rest is POSIX's: the file-size limit, special files, stale temporary files left by ended
+// processes, file modes.
+#ifndef _WIN32
 // A write cut short (here by the file-size limit, which binds root as well as anyone, as a
 // full disk would) leaves the old file whole and no temporary file behind.
 TEST(Files, AtomicWriteCutShortKeepsTheOldFile) {
@@ -481,5 +534,6 @@ TEST(Files, AtomicWriteNeverWidensPermissionsWhenModesAreRefused) {
         EXPECT_EQ(EntriesIn(dir.path()), 1u) << std::oct << c.mode;
     }
 }
+#endif
 
 }  // namespace

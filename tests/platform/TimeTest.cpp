@@ -31,6 +31,23 @@ TEST(Time, UtcMillisOfDayIsTodaysUtcTime) {
     EXPECT_LE(CircularDistance(value, before), 50);
 }
 
+#ifdef _WIN32
+// Windows formats the time as the user chose (24 or 12 hours, the separator); the digits are
+// the local time the C library also works out.
+TEST(Time, LocalTimeIsTheLocalTimeOfDay) {
+    const std::regex clock("[^0-9]*([0-9]{1,2})[^0-9]+([0-9]{2})[^0-9]+([0-9]{2}).*");
+    const std::time_t now = std::time(nullptr);
+    const std::tm local = *std::localtime(&now);
+    const std::string text = LocalTimeOfDayText();
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_match(text, parts, clock)) << text;
+    const int seconds =
+        (std::stoi(parts[1]) % 12 * 60 + std::stoi(parts[2])) * 60 + std::stoi(parts[3]);
+    const int expected = (local.tm_hour % 12 * 60 + local.tm_min) * 60 + local.tm_sec;
+    const int distance = (seconds - expected + 43200) % 43200;
+    EXPECT_LE(std::min(distance, 43200 - distance), 2) << text;
+}
+#else
 TEST(Time, LocalTimeFollowsTheTimeZoneAndLocale) {
     {
         ScopedEnv tz("TZ", std::string("UTC"));
@@ -58,6 +75,7 @@ TEST(Time, LocalTimeFollowsTheTimeZoneAndLocale) {
     }
     tzset();  // back to the time zone the test started with
 }
+#endif
 
 // The timer agrees with the clock around it, however long the sleep really took on a busy
 // machine: at least the time slept, at most the time that passed outside it.

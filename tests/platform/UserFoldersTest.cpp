@@ -3,8 +3,9 @@
 #include "platform/UserFolders.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,13 +14,19 @@
 
 namespace {
 
+#ifdef _WIN32
+constexpr const char* HomeVariable = "USERPROFILE";
+#else
+constexpr const char* HomeVariable = "HOME";
+#endif
+
 // An environment of its own for each test (HOME inside a temporary folder, XDG_CONFIG_HOME
-// unset); the process environment is never touched.
+// unset; on Windows USERPROFILE there, APPDATA unset); the process environment is never touched.
 class UserFoldersLookup : public ::testing::Test {
 protected:
     TempFolder root;
     std::string home = root / "home";
-    std::map<std::string, std::string> variables{{"HOME", home}};
+    std::map<std::string, std::string> variables{{HomeVariable, home}};
 
     Environment environment() const {
         return [this](const char* name) -> const char* {
@@ -35,9 +42,78 @@ protected:
         }
     }
 
-    void SetUp() override { ASSERT_EQ(mkdir(home.c_str(), 0700), 0); }
-    void makeFolder(const std::string& path) { ASSERT_EQ(mkdir(path.c_str(), 0700), 0); }
+    void SetUp() override { makeFolder(home); }
+    void makeFolder(const std::string& path) {
+        ASSERT_TRUE(std::filesystem::create_directory(path)) << path;
+    }
 };
+
+#ifdef _WIN32
+TEST_F(UserFoldersLookup, AppDataAndStateAreTheRoamingAndLocalFoldersOfTheProfile) {
+    using Lookup = std::string (*)(const Environment&);
+    struct Folder {
+        const char* variable;
+        Lookup lookup;
+        std::string fallback;
+    };
+    const Folder folders[] = {
+        {"APPDATA", AppDataFolder, home + "/AppData/Roaming"},
+        {"LOCALAPPDATA", StateFolder, home + "/AppData/Local"},
+    };
+    struct Case {
+        const char* name;
+        std::optional<std::string> value;
+        std::optional<std::string> expected;  // nothing: the folder's fallback
+    };
+    const Case cases[] = {
+        {"unset", std::nullopt, std::nullopt},
+        {"empty", "", std::nullopt},
+        {"relative is ignored", "Roaming", std::nullopt},
+        {"backslashes become slashes", "D:\\Dane\\Roaming\\", "D:/Dane/Roaming"},
+        {"network folder", "\\\\serwer\\profile", "//serwer/profile"},
+        {"a drive's root keeps its slash", "E:\\", "E:/"},
+    };
+    for (const Folder& folder : folders) {
+        for (const Case& c : cases) {
+            set(folder.variable, c.value);
+            EXPECT_EQ(folder.lookup(environment()), c.expected.value_or(folder.fallback))
+                << folder.variable << ": " << c.name;
+        }
+        set(folder.variable, std::nullopt);
+    }
+
+    std::string backslashed = home;
+    std::replace(backslashed.begin(), backslashed.end(), '/', '\\');
+    set("USERPROFILE", backslashed + "\\");
+    EXPECT_EQ(AppDataFolder(environment()), home + "/AppData/Roaming")
+        << "profile as Windows writes it";
+    set("USERPROFILE", std::nullopt);
+    set("HOMEDRIVE", "F:");
+    set("HOMEPATH", "\\Users\\Ola");
+    EXPECT_EQ(StateFolder(environment()), "F:/Users/Ola/AppData/Local") << "no USERPROFILE";
+}
+
+TEST_F(UserFoldersLookup, DocumentsOfTheProfileOrTheProfile) {
+    EXPECT_EQ(DocumentsFolder(environment()), home) << "no Documents folder";
+    makeFolder(home + "/Documents");
+    EXPECT_EQ(DocumentsFolder(environment()), home + "/Documents");
+    const UserFolders all = FindUserFolders(environment());
+    EXPECT_EQ(all.appData, home + "/AppData/Roaming");
+    EXPECT_EQ(all.documents, home + "/Documents");
+    EXPECT_EQ(all.state, home + "/AppData/Local");
+}
+
+// The real environment comes through in UTF-8, also beyond the ANSI code page.
+TEST(UserFoldersProcessEnvironment, ValuesAreUtf8) {
+    const std::string value = "C:/Users/\xC5\x81ucja \xD0\x96";  // Łucja Ж
+    ScopedEnv variable("GLOW_TEST_FOLDER", std::nullopt);
+    EXPECT_EQ(ProcessEnvironment("GLOW_TEST_FOLDER"), nullptr);
+    ASSERT_EQ(_wputenv_s(L"GLOW_TEST_FOLDER", L"C:/Users/\u0141ucja \u0416"), 0);
+    const char* read = ProcessEnvironment("GLOW_TEST_FOLDER");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(std::string(read), value);
+}
+#else
 
 TEST_F(UserFoldersLookup, AppDataAndStateFollowTheirXdgVariables) {
     using Lookup = std::string (*)(const Environment&);
@@ -125,5 +201,7 @@ TEST_F(UserFoldersLookup, UserDirsAreReadFromTheDefaultConfigFolder) {
     WriteTestFile(home + "/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n");
     EXPECT_EQ(DocumentsFolder(environment()), home + "/Dokumenty");
 }
+
+#endif
 
 }  // namespace

@@ -3,10 +3,13 @@
 #pragma once
 // Test helpers: a temporary folder removed with its contents, an environment variable set for
 // one scope, and a file-size limit that cuts writes short (as a full disk would, also for root).
+// Paths are UTF-8 with '/' separators, on Windows too.
 
+#ifndef _WIN32
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,17 +19,35 @@
 #include <string>
 #include <string_view>
 
+// A new, empty folder of its own (UTF-8, '/' separators).
+inline std::string MakeTemporaryFolder() {
+#ifdef _WIN32
+    // No mkdtemp: a name of its own, made exclusively like mkdtemp does.
+    static unsigned counter = 0;
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    const auto stamp = std::filesystem::file_time_type::clock::now().time_since_epoch().count();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path candidate =
+            base / ("glow-test-" + std::to_string(stamp) + "-" + std::to_string(counter++));
+        if (std::filesystem::create_directory(candidate)) {
+            const std::u8string utf8 = candidate.generic_u8string();
+            return std::string(utf8.begin(), utf8.end());
+        }
+    }
+#else
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern =
+        std::string(tmp != nullptr && tmp[0] == '/' ? tmp : "/tmp") + "/glow-test-XXXXXX";
+    if (mkdtemp(pattern.data()) != nullptr) {
+        return pattern;
+    }
+#endif
+    throw std::runtime_error("cannot create a temporary folder");
+}
+
 class TempFolder {
 public:
-    TempFolder() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern =
-            std::string(tmp != nullptr && tmp[0] == '/' ? tmp : "/tmp") + "/glow-test-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot create a temporary folder");
-        }
-        m_path = pattern;
-    }
+    TempFolder() : m_path(MakeTemporaryFolder()) {}
     ~TempFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(m_path, ignored);
@@ -40,6 +61,18 @@ public:
 private:
     std::string m_path;
 };
+
+inline void SetVariable(const std::string& name, const std::optional<std::string>& value) {
+#ifdef _WIN32
+    _putenv_s(name.c_str(), value ? value->c_str() : "");  // "" removes it
+#else
+    if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+    } else {
+        unsetenv(name.c_str());
+    }
+#endif
+}
 
 // Sets (or, with nothing, unsets) a variable and puts the old value back at the end.
 class ScopedEnv {
@@ -55,13 +88,7 @@ public:
     ScopedEnv& operator=(const ScopedEnv&) = delete;
 
 private:
-    void apply(const std::optional<std::string>& value) {
-        if (value) {
-            setenv(m_name.c_str(), value->c_str(), 1);
-        } else {
-            unsetenv(m_name.c_str());
-        }
-    }
+    void apply(const std::optional<std::string>& value) { SetVariable(m_name, value); }
     std::string m_name;
     std::optional<std::string> m_old;
 };
@@ -90,6 +117,7 @@ inline std::size_t EntriesIn(const std::string& folder) {
     return count;
 }
 
+#ifndef _WIN32
 // While it lives, writes beyond `bytes` fail with EFBIG instead of raising SIGXFSZ.
 class ScopedFileSizeLimit {
 public:
@@ -115,3 +143,4 @@ private:
     struct sigaction m_oldAction = {};
     rlimit m_oldLimit{};
 };
+#endif

@@ -90,10 +90,11 @@ def main():
     tool = os.path.abspath(sys.argv[3] if len(sys.argv) > 3 else
                            "build/dev/tools/autosave/glow_board_dump")
     # A virtual X server of its own; -displayfd lets it take a free display number itself, so
-    # other X servers started at the same moment cannot end up on the same one.
+    # other X servers started at the same moment cannot end up on the same one. -noreset: when
+    # its last client leaves (the game killed), Xvfb would start over and refuse the next game.
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                             "1024x768x24", "-nolisten", "tcp"], pass_fds=(write_end,),
+                             "1024x768x24", "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
                             stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as number:
