@@ -62,6 +62,9 @@ constexpr Spoken SpokenControls[] = {
     // The screens' pictures, read as their painted words.
     {"FGratulacje", "ImAbout", QAccessible::StaticText,
      "GRATULACJE. Ukryty układ odgadnięty! Brawo, świetna gra."},
+    // The row found and where: words that change with the game, set by the window as the
+    // picture's description (no words here).
+    {"FGratulacje", "ImOdgadniete", QAccessible::StaticText, ""},
     {"FKondolencje", "ImAbout", QAccessible::StaticText,
      "NIESTETY - PRZEGRAŁEŚ. Tym razem się nie udało. Spróbuj ponownie."},
     {"FAbout", "ImAbout", QAccessible::StaticText,
@@ -87,7 +90,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
-            return m_words;
+            return m_words.isEmpty() ? widget()->accessibleDescription() : m_words;
         }
         return QAccessibleWidget::text(t);
     }

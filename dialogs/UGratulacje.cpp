@@ -5,6 +5,9 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
+
+#include "core/BoardWords.h"
 
 namespace {
 
@@ -42,8 +45,16 @@ TFGratulacje::TFGratulacje(QWidget* parent) : SkinScreen("FGratulacje", "gratula
 void TFGratulacje::setWonGame(const WonGame& game) {
     if (game.row < 1 || game.hiddenRow.empty()) {
         ImOdgadniete->setPicture(QImage());
+        ImOdgadniete->setAccessibleDescription({});
         return;
     }
+    // The same in words, for a screen reader: "Odgadnięte w 4. próbie: 3 zielony, 1 czerwony".
+    QStringList pegs;
+    for (const int colour : game.hiddenRow) {
+        pegs << QString::fromStdString(PegWords(colour));
+    }
+    ImOdgadniete->setAccessibleDescription(WonInRowText(game.row) + QStringLiteral(": ") +
+                                           pegs.join(QStringLiteral(", ")));
     QImage shown(ImOdgadnieteRect.size(), QImage::Format_ARGB32_Premultiplied);
     shown.fill(Qt::transparent);
     QPainter painter(&shown);

@@ -179,6 +179,13 @@ def main():
             words = wait_for("win screen's words", lambda: find_showing(
                 app, "label", prefix="GRATULACJE"))
             print("win screen: " + words.name)
+            found = wait_for("the row found, in words", lambda: find_showing(
+                app, "label", prefix="Odgadnięte w"))
+            wanted = "Odgadnięte w %d. próbie: %s" % (
+                row + 1, ", ".join(buttons[c].name for c in guess))
+            if found.name != wanted:
+                fail("the win screen says %r, not %r" % (found.name, wanted))
+            print("win screen: " + found.name)
             screen = wait_for("win screen", lambda: find_showing(app, "dialog", "KONIEC GRY"))
             press(wait_for("win screen's close button",
                            lambda: find(screen, "push button", "Zamknij")))
