@@ -37,6 +37,7 @@ constexpr Spoken SpokenControls[] = {
     // The drop-down takes the name of the menu it shows (its visible panel).
     {"FMenu", "PMenuGra", QAccessible::PopupMenu, "GRA"},
     {"FMenu", "PMenuPomoc", QAccessible::PopupMenu, "POMOC"},
+    {"FMenu", "PMenuOpcje", QAccessible::PopupMenu, "OPCJE"},
     // The X of every title strip and screen.
     {"", "LClose", QAccessible::Button, "Zamknij"},
     // The main window.
@@ -44,6 +45,7 @@ constexpr Spoken SpokenControls[] = {
     {"FGlowny", "LMenuGra", QAccessible::Button, "GRA"},
     {"FGlowny", "LMenuUstawienia", QAccessible::Button, "USTAWIENIA"},
     {"FGlowny", "LMenuPomoc", QAccessible::Button, "POMOC"},
+    {"FGlowny", "LMenuOpcje", QAccessible::Button, "OPCJE"},
     {"FGlowny", "LSprawdzBut", QAccessible::Button, "SPRAWDŹ"},
     // The message box.
     {"FWarning", "ImButTak", QAccessible::Button, "Tak"},
@@ -120,6 +122,30 @@ private:
     QString m_words;
 };
 
+// A drop-down entry: its caption (it may change, "Dźwięk: włączony") without the blanks that line
+// up its key, and the key when that is a caption of its own beside it ("<entry>Klawisz").
+class MenuItemAccessible : public SkinAccessible {
+public:
+    explicit MenuItemAccessible(QWidget* entry)
+        : SkinAccessible(entry, QAccessible::MenuItem, {}) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) {
+            return SkinAccessible::text(t);
+        }
+        QString words = static_cast<const QLabel*>(widget())->text().simplified();
+        const QWidget* panel = widget()->parentWidget();
+        const auto* key = panel != nullptr ? panel->findChild<QLabel*>(
+                                                 widget()->objectName() + QStringLiteral("Klawisz"),
+                                                 Qt::FindDirectChildrenOnly)
+                                           : nullptr;
+        if (key != nullptr) {
+            words += QLatin1Char(' ') + key->text().simplified();
+        }
+        return words;
+    }
+};
+
 // The drop-down: a popup menu named after the menu it shows.
 class DropDownAccessible : public QAccessibleWidget {
 public:
@@ -155,8 +181,7 @@ QAccessibleInterface* SkinFactory(const QString& className, QObject* object) {
     }
     // A drop-down entry says its caption; the spaces that line up its key go.
     if (className == QLatin1String("SkinLabel")) {
-        return new SkinAccessible(widget, QAccessible::MenuItem,
-                                  static_cast<QLabel*>(widget)->text().simplified());
+        return new MenuItemAccessible(widget);
     }
     const Spoken* spoken = FindSpoken(widget);
     if (spoken == nullptr) {
