@@ -34,10 +34,12 @@
 #include "dialogs/UUstawienia.h"
 #include "dialogs/UWarning.h"
 #include "persistence/NumbersMode.h"
+#include "persistence/PlayFolder.h"
 #include "persistence/SoundMode.h"
 #include "persistence/StatisticsFile.h"
 #include "persistence/UIni.h"
 #include "persistence/UZapis.h"
+#include "platform/BackgroundFile.h"
 #include "platform/qt/FileNames.h"
 #include "platform/qt/Resources.h"
 #include "platform/qt/Shell.h"
@@ -331,9 +333,10 @@ void TFGlowny::FormShow() {
     m_numbersMode = LoadNumbersMode(m_services.folders);
     m_soundOn = LoadSoundOn(m_services.folders);
     m_pegStrip = grafika::LoadPegStrip(m_numbersMode, m_pictureScale);
-    m_statisticsFile = StatisticsFilePath(m_services.folders);
-    if (!m_statisticsFile.empty()) {
-        m_statistics = LoadStatistics(m_statisticsFile);
+    const std::string statisticsFile = StatisticsFilePath(m_services.folders);
+    if (!statisticsFile.empty()) {
+        m_statistics = LoadStatistics(statisticsFile);
+        m_statisticsFile = std::make_unique<BackgroundFile>(statisticsFile);
     }
     // A game the file saw running is kept until the start decides: restored from the autosave
     // it goes on, replaced by a board file it is abandoned, gone it counts as nothing.
@@ -387,6 +390,7 @@ void TFGlowny::CloseWithConfirmation() {
         gameAbandoned();
         m_state.inProgress = false;
         m_autosave.flush();
+        flushStatistics();
     }
     terminate();
 }
@@ -605,6 +609,7 @@ void TFGlowny::saveUnfinishedGame() {
     m_autosavePending = false;
     m_autosave.save(m_state);
     m_autosave.flush();
+    flushStatistics();
 }
 
 // ---- the life of a game ----
@@ -689,9 +694,20 @@ void TFGlowny::hint() {
 }
 
 void TFGlowny::countGame(bool changed) {
-    // A file that cannot be written costs only the record; play goes on.
-    if (changed && !m_statisticsFile.empty()) {
-        StoreStatistics(m_statisticsFile, m_statistics);
+    if (!changed || !m_statisticsFile) {
+        return;
+    }
+    // Off this thread: a write with its fsync can take tens of milliseconds, too long for F2 or
+    // the hint. A file that cannot be written costs only the record; play goes on.
+    if (!m_playFolderMade) {
+        m_playFolderMade = EnsurePlayFolder(m_services.folders);
+    }
+    m_statisticsFile->write(StatisticsToText(m_statistics));
+}
+
+void TFGlowny::flushStatistics() {
+    if (m_statisticsFile) {
+        m_statisticsFile->flush();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "persistence/Autosave.h"
 #include "platform/UserFolders.h"
 
+class BackgroundFile;
 class QFileDialog;
 class QLabel;
 class QTimer;
@@ -177,8 +179,10 @@ private:
     void runKeyAction(KeyAction action, const QKeyEvent& event);
     // H: the hint fills the current row; a running game is marked as hinted.
     void hint();
-    // Stores the statistics when `changed` (a statistics call said so).
+    // Stores the statistics when `changed` (a statistics call said so), off this thread.
     void countGame(bool changed);
+    // Waits for the statistics' last write (on every way out).
+    void flushStatistics();
     // Switches the numbers on the pegs, stores the choice and repaints at once.
     void toggleNumbersMode();
     // Puts the peg strip and palette of the mode in force on the screen, and paints every peg
@@ -256,7 +260,9 @@ private:
     bool m_codeDisplayArmed = false;  // Ctrl+Alt+Shift+K was pressed
     bool m_numbersMode = false;
     PlayStatistics m_statistics;
-    std::string m_statisticsFile;  // empty: the statistics are counted but not kept
+    // Writes Statystyka.txt; none without a state folder (counted, not kept).
+    std::unique_ptr<BackgroundFile> m_statisticsFile;
+    bool m_playFolderMade = false;
     bool m_soundOn = true;
     RowHistory m_rowHistory;           // of the row being filled
     bool m_hiddenRowRevealed = false;  // the board shows the hidden row of a lost game

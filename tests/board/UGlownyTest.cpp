@@ -1390,9 +1390,15 @@ TEST_F(UGlownyMenus, GamesCountWhenTheyEndAndTheFileKeepsThem) {
     start();
     const std::string file = home / ".local/state/Tervik/Zgadulator/Statystyka.txt";
     const GameSettings six{6, 6, false};
-    const auto stored = [&file, &six] {
-        const auto read = ReadStatistics(file);
-        return read ? read->of(six) : SettingStatistics{};
+    // The file as the window's writer leaves it once it has caught up with the count.
+    const auto stored = [this, &file, &six] {
+        const auto fileRecord = [&] {
+            const auto read = ReadStatistics(file);
+            return read ? read->of(six) : SettingStatistics{};
+        };
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return fileRecord() == window.statistics().of(six); }, 5000));
+        return fileRecord();
     };
     const auto hidden = [this] {
         std::vector<int> colours;
@@ -2126,8 +2132,13 @@ TEST_F(UGlownyAutosave, ARestoredGameCountsOnceWithItsHint) {
     const SettingStatistics record = restarted->statistics().of(six);
     EXPECT_EQ(record.played(), 2);
     EXPECT_EQ(record.abandoned, 1) << "the autosaved game was replaced by the file's";
-    EXPECT_EQ(ReadStatistics(home / ".local/state/Tervik/Zgadulator/Statystyka.txt")->of(six),
-              record);
+    const std::string file = home / ".local/state/Tervik/Zgadulator/Statystyka.txt";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto read = ReadStatistics(file);
+            return read && read->of(six) == record;
+        },
+        5000));
 }
 
 TEST_F(UGlownyAutosave, ADamagedAutosaveIsSetAsideWithoutANotice) {
