@@ -51,9 +51,11 @@ TEST(BackgroundFile, MakesAMissingFolderAndReportsAFailedWrite) {
     deep.write("a");
     EXPECT_TRUE(deep.flush());
     EXPECT_EQ(ReadTestFile(folder / "state/Tervik/plik.txv"), "a");
-    struct stat info {};
+#ifndef _WIN32  // Windows folders take the access rights of their parent
+    struct stat info = {};
     ASSERT_EQ(stat((folder / "state/Tervik").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0077, 0u) << "the folders it makes are the owner's only";
+#endif
 
     WriteTestFile(folder / "a file", "");
     BackgroundFile nowhere(folder / "a file/plik.txv");
