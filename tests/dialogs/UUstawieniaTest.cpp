@@ -255,6 +255,12 @@ TEST_F(UUstawienia, KeysWorkTheDialog) {
         SCOPED_TRACE(c.name);
         ModalWatcher watcher;
         watcher.on("FUstawienia", [&](QWidget* d) {
+            // The dialog gets the keyboard when its window is activated, which a loaded machine
+            // may do a moment after it appears.
+            EXPECT_TRUE(QTest::qWaitFor([d] {
+                return QApplication::focusWidget() != nullptr &&
+                       d->isAncestorOf(QApplication::focusWidget());
+            })) << "the dialog never got the keyboard";
             for (const auto& [key, modifiers] : c.keys) {
                 QTest::keyClick(QApplication::focusWidget(), key, modifiers);
             }
