@@ -22,6 +22,9 @@ namespace {
 
 class BoardAccessible : public ::testing::Test {
 protected:
+    // Before any window is made: a control's interface is asked for while it is built.
+    static void SetUpTestSuite() { InstallBoardAccessibility(); }
+
     RecordingSound sound;
     TempFolder home;
     TFGlowny window{{sound,
@@ -32,7 +35,6 @@ protected:
     TFWarning warning;
 
     void SetUp() override {
-        InstallBoardAccessibility();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }

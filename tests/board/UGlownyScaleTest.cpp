@@ -3,7 +3,8 @@
 // The main window on screens of two device pixels a unit: painted from the @2x pictures at
 // twice the pixels, played at the same logical places, and drawn again from the 1x pictures
 // when it moves to a screen of one pixel a unit. Runs on the offscreen platform with two
-// screens: "hidpi" (ratio 2, the primary) and "plain" (ratio 1), see tests/board/CMakeLists.txt.
+// screens, "hidpi" (the primary) and "plain", see tests/board/CMakeLists.txt; their ratios, 2 and
+// 1, come from Qt's own scaling, set below.
 #include "board/UGlowny.h"
 
 #include <QGuiApplication>
@@ -22,6 +23,11 @@
 #include "tests/support/TempFolder.h"
 
 namespace {
+
+// Set before main() makes the application. The ratio of an offscreen screen's configuration
+// reaches its windows up to Qt 6.5 only (from 6.6 they ask the platform window, which says 1);
+// the scale factor per screen works alike in every version.
+[[maybe_unused]] const bool ScreensScaled = qputenv("QT_SCREEN_SCALE_FACTORS", "hidpi=2;plain=1");
 
 QScreen* ScreenNamed(const char* name) {
     for (QScreen* screen : QGuiApplication::screens()) {

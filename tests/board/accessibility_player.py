@@ -67,7 +67,7 @@ def showing(node):
 
 def find(root, role, name=None, prefix=None):
     for node in walk(root):
-        if node.getRoleName() != role:
+        if node.getRole() != role:
             continue
         if name is not None and node.name != name:
             continue
@@ -79,7 +79,7 @@ def find(root, role, name=None, prefix=None):
 
 def find_showing(root, role, name=None, prefix=None):
     for node in walk(root):
-        if node.getRoleName() == role and showing(node) and \
+        if node.getRole() == role and showing(node) and \
                 (name is None or node.name == name) and \
                 (prefix is None or node.name.startswith(prefix)):
             return node
@@ -122,15 +122,16 @@ def main():
     pyatspi.Registry.registerEventListener(
         hear, "object:state-changed:focused", "object:property-change:accessible-name")
     app = wait_for("application named 'Glowolamacz 2.0'", game_application)
-    frame = wait_for("main window", lambda: find(app, "frame", "Glowolamacz 2.0"))
+    frame = wait_for("main window", lambda: find(app, pyatspi.ROLE_FRAME, "Glowolamacz 2.0"))
 
-    press(wait_for("GRA button", lambda: find(frame, "push button", "GRA")))
+    press(wait_for("GRA button", lambda: find(frame, pyatspi.ROLE_PUSH_BUTTON, "GRA")))
     press(wait_for("'Nowa gra' menu item",
-                   lambda: find_showing(app, "menu item", prefix="Nowa gra")))
+                   lambda: find_showing(app, pyatspi.ROLE_MENU_ITEM, prefix="Nowa gra")))
 
-    table = wait_for("table Plansza", lambda: find_showing(app, "table", "Plansza"))
-    palette = wait_for("palette", lambda: find_showing(app, "tool bar", "Paleta"))
-    check = wait_for("SPRAWDŹ button", lambda: find_showing(app, "push button", "SPRAWDŹ"))
+    table = wait_for("table Plansza", lambda: find_showing(app, pyatspi.ROLE_TABLE, "Plansza"))
+    palette = wait_for("palette", lambda: find_showing(app, pyatspi.ROLE_TOOL_BAR, "Paleta"))
+    check = wait_for("SPRAWDŹ button",
+                     lambda: find_showing(app, pyatspi.ROLE_PUSH_BUTTON, "SPRAWDŹ"))
     cells = table.queryTable()
     fields = cells.nColumns - 1
     colours = palette.childCount
@@ -177,18 +178,19 @@ def main():
         print("row %d: %s -> %s" % (row + 1, " ".join(map(str, guess)), said))
         if markers[0] == fields:
             words = wait_for("win screen's words", lambda: find_showing(
-                app, "label", prefix="GRATULACJE"))
+                app, pyatspi.ROLE_LABEL, prefix="GRATULACJE"))
             print("win screen: " + words.name)
             found = wait_for("the row found, in words", lambda: find_showing(
-                app, "label", prefix="Odgadnięte w"))
+                app, pyatspi.ROLE_LABEL, prefix="Odgadnięte w"))
             wanted = "Odgadnięte w %d. próbie: %s" % (
                 row + 1, ", ".join(buttons[c].name for c in guess))
             if found.name != wanted:
                 fail("the win screen says %r, not %r" % (found.name, wanted))
             print("win screen: " + found.name)
-            screen = wait_for("win screen", lambda: find_showing(app, "dialog", "KONIEC GRY"))
+            screen = wait_for("win screen",
+                              lambda: find_showing(app, pyatspi.ROLE_DIALOG, "KONIEC GRY"))
             press(wait_for("win screen's close button",
-                           lambda: find(screen, "push button", "Zamknij")))
+                           lambda: find(screen, pyatspi.ROLE_PUSH_BUTTON, "Zamknij")))
             wait_for("the win screen to close", lambda: not showing(screen))
             return 0
         history.append((guess, markers))

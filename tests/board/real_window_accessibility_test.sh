@@ -38,7 +38,7 @@ app = next(a for a in apps if a is not None and a.name == "Glowolamacz 2.0")
 frame = app.getChildAtIndex(0)
 for i in range(frame.childCount):
     node = frame.getChildAtIndex(i)
-    if node.getRoleName() == "push button" and node.name == "Zamknij":
+    if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == "Zamknij":
         node.queryAction().doAction(0)
         break
 else:
