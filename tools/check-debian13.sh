@@ -86,6 +86,8 @@ bootstrap_time=$(($(date +%s) - started))
     if [ -n "$security" ]; then echo "deb $security $suite-security main"; fi
 } >"$root/etc/apt/sources.list"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# CI runs this: a dropped connection to the archive is tried again rather than failing the run.
+echo 'Acquire::Retries "3";' >"$root/etc/apt/apt.conf.d/80glow-retries"
 
 MountIn() {
     local target=$root$1
