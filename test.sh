@@ -6,7 +6,7 @@
 # dev build and under AddressSanitizer + UBSan.
 # With --package it also builds the Debian package and checks it (a few minutes more); with
 # --debian13 (root) it then runs tools/check-debian13.sh: the same two README commands in a
-# minimal Debian 13 system (about 13 minutes more, 4 more for its first bootstrap). CI runs both.
+# minimal Debian 13 system (about 13 minutes more, more when it first downloads). CI runs both.
 set -euo pipefail
 cd "$(dirname "$0")"
 
