@@ -63,8 +63,10 @@ grep -qx 'Exec=/usr/games/glowolamacz %f' "$root/usr/share/applications/glowolam
 "$root/usr/games/glowolamacz" --version | grep -qx 'Glowolamacz 2.0' ||
     fail "the unpacked game does not tell its version"
 # A virtual X server on a display number it picks itself (no race with other servers), used
-# once it answers.
-Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >"$out/display" 2>"$out/xvfb.log" &
+# once it answers. -noreset: without it the server starts over when the probe below leaves, and
+# refuses the game meanwhile.
+Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset >"$out/display" \
+    2>"$out/xvfb.log" &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 for _ in $(seq 100); do

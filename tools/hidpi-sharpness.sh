@@ -44,7 +44,7 @@ photograph() {
 }
 
 if [ -z "${GLOW_SHARPNESS_INNER:-}" ]; then
-    GLOW_SHARPNESS_INNER=1 exec xvfb-run -a -s "-screen 0 1800x1400x24" "$0" "$game" "$out"
+    GLOW_SHARPNESS_INNER=1 exec xvfb-run -a -s "-screen 0 1800x1400x24 -noreset" "$0" "$game" "$out"
 fi
 
 for scale in 1 1.5 2; do

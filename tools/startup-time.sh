@@ -21,7 +21,8 @@ display=:$((90 + RANDOM % 100))
 scale=${QT_SCALE_FACTOR:-1}
 screen=$(awk -v s="$scale" 'BEGIN { w = 1024; h = 768; if (743 * s > 1000) { w = int(743 * s) + 114;
     h = int(588 * s) + 24 }; printf "%dx%d", w, h }')
-Xvfb "$display" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
+# -noreset: a server that starts over after each start of the game would refuse the next one.
+Xvfb "$display" -screen 0 "${screen}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 for _ in $(seq 50); do
