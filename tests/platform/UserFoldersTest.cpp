@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -42,6 +43,30 @@ protected:
         }
     }
 
+    // A folder read from its own variable, with its fallback when the variable is of no use.
+    struct Folder {
+        const char* variable;
+        std::string (*lookup)(const Environment&);
+        std::string fallback;
+    };
+    struct VariableCase {
+        const char* name;
+        std::optional<std::string> value;
+        std::optional<std::string> expected;  // nothing: the folder's fallback
+    };
+    // Every case for every folder, each variable unset again afterwards.
+    template <std::size_t F, std::size_t C>
+    void expectFolders(const Folder (&folders)[F], const VariableCase (&cases)[C]) {
+        for (const Folder& folder : folders) {
+            for (const VariableCase& c : cases) {
+                set(folder.variable, c.value);
+                EXPECT_EQ(folder.lookup(environment()), c.expected.value_or(folder.fallback))
+                    << folder.variable << ": " << c.name;
+            }
+            set(folder.variable, std::nullopt);
+        }
+    }
+
     void SetUp() override { makeFolder(home); }
     void makeFolder(const std::string& path) {
         ASSERT_TRUE(std::filesystem::create_directory(path)) << path;
@@ -50,22 +75,11 @@ protected:
 
 #ifdef _WIN32
 TEST_F(UserFoldersLookup, AppDataAndStateAreTheRoamingAndLocalFoldersOfTheProfile) {
-    using Lookup = std::string (*)(const Environment&);
-    struct Folder {
-        const char* variable;
-        Lookup lookup;
-        std::string fallback;
-    };
     const Folder folders[] = {
         {"APPDATA", AppDataFolder, home + "/AppData/Roaming"},
         {"LOCALAPPDATA", StateFolder, home + "/AppData/Local"},
     };
-    struct Case {
-        const char* name;
-        std::optional<std::string> value;
-        std::optional<std::string> expected;  // nothing: the folder's fallback
-    };
-    const Case cases[] = {
+    const VariableCase cases[] = {
         {"unset", std::nullopt, std::nullopt},
         {"empty", "", std::nullopt},
         {"relative is ignored", "Roaming", std::nullopt},
@@ -73,14 +87,7 @@ TEST_F(UserFoldersLookup, AppDataAndStateAreTheRoamingAndLocalFoldersOfTheProfil
         {"network folder", "\\\\serwer\\profile", "//serwer/profile"},
         {"a drive's root keeps its slash", "E:\\", "E:/"},
     };
-    for (const Folder& folder : folders) {
-        for (const Case& c : cases) {
-            set(folder.variable, c.value);
-            EXPECT_EQ(folder.lookup(environment()), c.expected.value_or(folder.fallback))
-                << folder.variable << ": " << c.name;
-        }
-        set(folder.variable, std::nullopt);
-    }
+    expectFolders(folders, cases);
 
     std::string backslashed = home;
     std::replace(backslashed.begin(), backslashed.end(), '/', '\\');
@@ -116,36 +123,18 @@ TEST(UserFoldersProcessEnvironment, ValuesAreUtf8) {
 #else
 
 TEST_F(UserFoldersLookup, AppDataAndStateFollowTheirXdgVariables) {
-    using Lookup = std::string (*)(const Environment&);
-    struct Folder {
-        const char* variable;
-        Lookup lookup;
-        std::string fallback;
-    };
     const Folder folders[] = {
         {"XDG_CONFIG_HOME", AppDataFolder, home + "/.config"},
         {"XDG_STATE_HOME", StateFolder, home + "/.local/state"},
     };
-    struct Case {
-        const char* name;
-        std::optional<std::string> value;
-        std::optional<std::string> expected;  // nothing: the folder's fallback
-    };
-    const Case cases[] = {
+    const VariableCase cases[] = {
         {"unset", std::nullopt, std::nullopt},
         {"empty", "", std::nullopt},
         {"relative is ignored", "conf", std::nullopt},
         {"absolute", "/srv/conf", "/srv/conf"},
         {"trailing separators dropped", "/srv/conf//", "/srv/conf"},
     };
-    for (const Folder& folder : folders) {
-        for (const Case& c : cases) {
-            set(folder.variable, c.value);
-            EXPECT_EQ(folder.lookup(environment()), c.expected.value_or(folder.fallback))
-                << folder.variable << ": " << c.name;
-        }
-        set(folder.variable, std::nullopt);
-    }
+    expectFolders(folders, cases);
     // Each folder follows its own variable only.
     set("XDG_STATE_HOME", "/srv/state");
     const UserFolders found = FindUserFolders(environment());
